@@ -18,6 +18,8 @@
 namespace plumerin {
 
 class Container;
+template <class S>
+class CommandToSignalBinder;
 
 // Values handed to one instantiation, matched to parameters by exact type, each taken at most once, in order.
 class OfferedValues {
@@ -148,9 +150,12 @@ std::shared_ptr<T> MakeWith(InjectionContext& context, std::index_sequence<I...>
 }
 
 // The longest brace-constructor arity below `below` that the container can fill, or -1.
+// Aggregates are built empty, with their member initialisers: braces would fill their members instead.
 template <class T, int Below = static_cast<int>(MaxArity) + 1>
 constexpr int ArityBelow() {
-    if constexpr (Below <= 0) {
+    if constexpr (std::is_aggregate_v<T>) {
+        return Below > 0 ? 0 : -1;
+    } else if constexpr (Below <= 0) {
         return -1;
     } else if constexpr (BraceConstructible<T>(std::make_index_sequence<Below - 1>{})) {
         return Below - 1;
@@ -307,6 +312,10 @@ public:
             detail::CallConstruct(object, &T::Construct, context);
         }
     }
+
+    // Starts a command sequence for signal S; defined in command_binder.h.
+    template <class S>
+    CommandToSignalBinder<S> BindCommandToSignal();
 
     // Creates the non-lazy and lifecycle singles in binding order, then initialises them.
     void Start();
