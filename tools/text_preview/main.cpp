@@ -1,5 +1,6 @@
 // Renders sample labels with the typesetter into a PNG, at 1x and 2x density, by blitting its quads on the CPU.
 // Usage: text_preview OUT.png [PRIMARY_FONT FALLBACK_FONT]
+#include "engine/gui/text/pixel_index.h"
 #include "engine/gui/text/typesetter.h"
 
 #include <stb_image_write.h>
@@ -39,11 +40,11 @@ glm::u8vec4 Hex(unsigned rgb) {
 
 class Canvas {
 public:
-    Canvas(int width, int height) : _width(width), _height(height), _pixels(static_cast<std::size_t>(width * height)) {}
+    Canvas(int width, int height) : _width(width), _height(height), _pixels(PixelIndex(0, height, width)) {}
 
     void Blend(int x, int y, glm::vec4 color) {
         if (x < 0 || y < 0 || x >= _width || y >= _height) return;
-        auto& pixel = _pixels[static_cast<std::size_t>(y * _width + x)];
+        auto& pixel = _pixels[PixelIndex(x, y, _width)];
         pixel = glm::vec4(glm::vec3(color) * color.a + glm::vec3(pixel) * (1.0f - color.a), 1.0f);
     }
 
@@ -75,8 +76,7 @@ public:
                 for (int x = min.x; x < max.x; ++x) {
                     const glm::vec2 t = (glm::vec2(x - min.x, y - min.y) + 0.5f) / glm::vec2(max - min);
                     const glm::ivec2 texel = glm::mix(quad.UvMin, quad.UvMax, t) * glm::vec2(page.Width, page.Height);
-                    const float coverage =
-                        page.Pixels[static_cast<std::size_t>(texel.y * page.Width + texel.x)] / 255.0f;
+                    const float coverage = page.Pixels[PixelIndex(texel.x, texel.y, page.Width)] / 255.0f;
                     Blend(x, y, {glm::vec3(color), color.a * coverage});
                 }
             }
@@ -86,8 +86,8 @@ public:
     void Magnify(glm::ivec2 from, glm::ivec2 size, glm::ivec2 to, int scale) {
         for (int y = 0; y < size.y * scale; ++y) {
             for (int x = 0; x < size.x * scale; ++x) {
-                const auto source = static_cast<std::size_t>((from.y + y / scale) * _width + from.x + x / scale);
-                _pixels[static_cast<std::size_t>((to.y + y) * _width + to.x + x)] = _pixels[source];
+                const auto source = PixelIndex(from.x + x / scale, from.y + y / scale, _width);
+                _pixels[PixelIndex(to.x + x, to.y + y, _width)] = _pixels[source];
             }
         }
     }

@@ -1,5 +1,7 @@
 #include "engine/gui/text/coverage_blur.h"
 
+#include "engine/gui/text/pixel_index.h"
+
 #include <cstddef>
 
 namespace plumerin {
@@ -30,8 +32,7 @@ GlyphBitmap Blurred(const GlyphBitmap& bitmap, int radius) {
     std::vector<int> values(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     for (int y = 0; y < bitmap.Height; ++y) {
         for (int x = 0; x < bitmap.Width; ++x) {
-            values[static_cast<std::size_t>((y + grow) * width + x + grow)] =
-                bitmap.Coverage[static_cast<std::size_t>(y * bitmap.Width + x)];
+            values[PixelIndex(x + grow, y + grow, width)] = bitmap.Coverage[PixelIndex(x, y, bitmap.Width)];
         }
     }
     std::vector<int> scratch(values.size());

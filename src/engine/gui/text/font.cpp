@@ -1,5 +1,7 @@
 #include "engine/gui/text/font.h"
 
+#include "engine/gui/text/pixel_index.h"
+
 #include FT_GLYPH_H
 #include FT_STROKER_H
 #include FT_ADVANCES_H
@@ -40,7 +42,7 @@ FT_Error Replace(GlyphHandle& handle, Transform transform) {
     FT_Glyph glyph = handle.get();
     const FT_Error error = transform(&glyph);
     if (glyph != handle.get()) {
-        static_cast<void>(handle.release());
+        [[maybe_unused]] FT_Glyph destroyed = handle.release();  // FreeType freed it already
         handle.reset(glyph);
     }
     return error;
@@ -65,7 +67,7 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyph glyph) {
     for (int row = 0; row < bitmap.Height; ++row) {
         // A negative pitch means the rows are stored bottom up.
         const int sourceRow = source.pitch >= 0 ? row : bitmap.Height - 1 - row;
-        std::memcpy(bitmap.Coverage.data() + static_cast<std::size_t>(row * bitmap.Width),
+        std::memcpy(bitmap.Coverage.data() + PixelIndex(0, row, bitmap.Width),
                     source.buffer + static_cast<std::ptrdiff_t>(sourceRow) * std::abs(source.pitch),
                     static_cast<std::size_t>(bitmap.Width));
     }

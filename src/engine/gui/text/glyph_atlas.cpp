@@ -1,5 +1,7 @@
 #include "engine/gui/text/glyph_atlas.h"
 
+#include "engine/gui/text/pixel_index.h"
+
 #define STB_RECT_PACK_IMPLEMENTATION
 #define STBRP_STATIC  // the packer stays private to this file, whoever else uses it
 #include <stb_rect_pack.h>
@@ -79,8 +81,8 @@ bool GlyphAtlas::TryPack(std::size_t page, int width, int height, glm::ivec2& po
 void GlyphAtlas::Copy(const AtlasRegion& region, std::span<const std::uint8_t> coverage) {
     auto& page = _pages[static_cast<std::size_t>(region.Page)];
     for (int row = 0; row < region.Size.y; ++row) {
-        const auto target = static_cast<std::size_t>((region.Position.y + row) * page.Width + region.Position.x);
-        std::memcpy(page.Pixels.data() + target, coverage.data() + static_cast<std::size_t>(row * region.Size.x),
+        const auto target = PixelIndex(region.Position.x, region.Position.y + row, page.Width);
+        std::memcpy(page.Pixels.data() + target, coverage.data() + PixelIndex(0, row, region.Size.x),
                     static_cast<std::size_t>(region.Size.x));
     }
     page.Version = ++_lastVersion;

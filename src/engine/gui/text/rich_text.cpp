@@ -39,8 +39,9 @@ std::optional<Monospace> ParseMonospace(std::string_view value) {
     } else {
         mono.InEm = false;
     }
-    const auto* end = value.data() + value.size();
-    const auto result = std::from_chars(value.data(), end, mono.Amount);
+    const std::string number(value);
+    const char* end = number.c_str() + number.size();
+    const auto result = std::from_chars(number.c_str(), end, mono.Amount);
     if (result.ec != std::errc() || result.ptr != end || !(mono.Amount > 0.0f)) return std::nullopt;
     return mono;
 }

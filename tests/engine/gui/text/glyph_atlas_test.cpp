@@ -1,4 +1,5 @@
 #include "engine/gui/text/glyph_atlas.h"
+#include "engine/gui/text/pixel_index.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace plumerin {
 namespace {
 
 std::vector<std::uint8_t> Filled(int width, int height, std::uint8_t value) {
-    return std::vector<std::uint8_t>(static_cast<std::size_t>(width * height), value);
+    return std::vector<std::uint8_t>(PixelIndex(0, height, width), value);
 }
 
 bool Apart(const AtlasRegion& a, const AtlasRegion& b, int gap) {
@@ -35,7 +36,7 @@ TEST(GlyphAtlas, OpensPagesWhenFullAndKeepsBitmapsPaddedApart) {
         const auto& page = atlas.Pages()[static_cast<std::size_t>(r.Page)];
         for (int y = 0; y < r.Size.y; ++y) {
             for (int x = 0; x < r.Size.x; ++x) {
-                ASSERT_EQ(page.Pixels[static_cast<std::size_t>((r.Position.y + y) * 64 + r.Position.x + x)], i + 1);
+                ASSERT_EQ(page.Pixels[PixelIndex(r.Position.x + x, r.Position.y + y, 64)], i + 1);
             }
         }
     }
