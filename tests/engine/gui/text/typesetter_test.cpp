@@ -108,7 +108,7 @@ TEST_F(TypesetterTest, LaysOutWithinTheBoxAlignedShrunkOrCut) {
     }
 }
 
-TEST_F(TypesetterTest, SizeTrackingBetweenFitAndLayoutAgrees) {
+TEST_F(TypesetterTest, FitSizeIsTheLargestThatFitsAndLayoutUsesIt) {
     const float fit = Fonts.FitSize(Long, Style, {200, 60});
     EXPECT_EQ(Fonts.Layout(Long, Style, {200, 60}).Size, fit);
     auto fixed = Style;
@@ -162,15 +162,15 @@ TEST_F(TypesetterTest, MonospacedDigitsKeepCountersStill) {
         for (const auto& quad : Fonts.Layout(text, style, {200, 40}).Quads) lefts.push_back(quad.Min.x);
         return lefts;
     };
-    const auto centres = [&](const char* text) {
+    const auto width = [&](const char* text) {
         auto style = Style;
         style.Align = HorizontalAlign::Left;
         const auto block = Fonts.Layout(text, style, {200, 40});
         return block.Max.x - block.Min.x;
     };
-    EXPECT_EQ(centres("<mspace=0.6em>1,250</mspace>"), centres("<mspace=0.6em>8,888</mspace>"));
-    EXPECT_EQ(centres("<mspace=0.6em>12:40</mspace>"), centres("<mspace=0.6em>11:11</mspace>"));
-    EXPECT_NE(centres("1,250"), centres("1,111")) << "without the span the digits differ, so the check can fail";
+    EXPECT_EQ(width("<mspace=0.6em>1,250</mspace>"), width("<mspace=0.6em>8,888</mspace>"));
+    EXPECT_EQ(width("<mspace=0.6em>12:40</mspace>"), width("<mspace=0.6em>11:11</mspace>"));
+    EXPECT_NE(width("1,250"), width("1,111")) << "without the span the digits differ, so the check can fail";
     // The comma stays where it was when the digits around it change.
     EXPECT_EQ(xs("<mspace=0.6em>1,250</mspace>")[1], xs("<mspace=0.6em>7,111</mspace>")[1]);
 }
@@ -179,7 +179,7 @@ TEST_F(TypesetterTest, RasterisesAtThePixelDensityOnWholePixels) {
     const auto one = Fonts.Layout("Level 24", Style, {300, 60}, 1.0f);
     const auto two = Fonts.Layout("Level 24", Style, {300, 60}, 2.0f);
     ASSERT_EQ(one.Quads.size(), two.Quads.size());
-    const auto& page = Fonts.Atlas().PageSize();
+    const int page = Fonts.Atlas().PageSize();
     for (std::size_t i = 0; i < one.Quads.size(); ++i) {
         // The same design size, drawn from a bitmap with twice the pixels.
         EXPECT_NEAR(two.Quads[i].Min.x, one.Quads[i].Min.x, 1.0f);
