@@ -54,7 +54,7 @@ void GlyphAtlas::Clear() {
 }
 
 void GlyphAtlas::OpenPage() {
-    AtlasPage page;
+    GlyphPage page;
     page.Version = ++_lastVersion;
     page.Width = _pageSize;
     page.Height = _pageSize;

@@ -14,7 +14,7 @@ namespace plumerin {
 // the swizzle (1, 1, 1, r), and a sprite shader that multiplies by the vertex colour draws it like any sprite.
 // Version changes whenever pixels change, and no two states of a page share one, even across Clear:
 // re-upload a page whose version differs from the one uploaded.
-struct AtlasPage {
+struct GlyphPage {
     int Width = 0;
     int Height = 0;
     std::vector<std::uint8_t> Pixels;
@@ -38,7 +38,7 @@ public:
     // Packs a width x height coverage bitmap, opening a page when none has room. Throws std::length_error
     // when the bitmap is larger than a page.
     AtlasRegion Add(int width, int height, std::span<const std::uint8_t> coverage);
-    const std::vector<AtlasPage>& Pages() const { return _pages; }
+    const std::vector<GlyphPage>& Pages() const { return _pages; }
     int PageSize() const { return _pageSize; }
     // Drops every page; what was handed out no longer holds.
     void Clear();
@@ -54,7 +54,7 @@ private:
 
     int _pageSize;
     int _padding;
-    std::vector<AtlasPage> _pages;
+    std::vector<GlyphPage> _pages;
     std::vector<std::unique_ptr<Packer>> _packers;  // one for each page
     std::uint64_t _lastVersion = 0;
 };
