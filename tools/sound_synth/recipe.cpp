@@ -17,8 +17,8 @@ using nlohmann::json;
 // A mallet on a bar, a struck glass and a wood block; the wood's upper partials die within a few milliseconds.
 const std::map<std::string, std::pair<std::vector<Partial>, double>, std::less<>> Voices = {
     {"mallet", {{{1.0, 1.0, 0.35}, {3.93, 0.22, 0.07}, {9.6, 0.05, 0.02}}, 0.004}},
-    {"glass", {{{1.0, 1.0, 0.5}, {2.32, 0.45, 0.3}, {4.25, 0.22, 0.16}, {6.63, 0.1, 0.09}}, 0.0015}},
-    {"wood", {{{1.0, 1.0, 0.045}, {2.57, 0.42, 0.02}, {4.97, 0.16, 0.009}}, 0.001}},
+    {"glass", {{{1.0, 1.0, 0.5}, {2.32, 0.45, 0.3}, {4.25, 0.22, 0.16}, {6.63, 0.1, 0.09}}, 0.002}},
+    {"wood", {{{1.0, 1.0, 0.045}, {2.57, 0.42, 0.02}, {4.97, 0.16, 0.009}}, 0.002}},
 };
 
 const std::map<std::string, LayerKind, std::less<>> LayerKinds = {

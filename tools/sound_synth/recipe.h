@@ -87,7 +87,7 @@ struct Recipe {
     bool Loop = false;
     std::uint32_t Seed = 1;
     // The whole sound's fade in and out; one-shots only, so that they start and end on silence.
-    double FadeIn = 0.001;
+    double FadeIn = 0.002;
     double FadeOut = 0.02;
     std::vector<Layer> Layers;
 };

@@ -118,15 +118,15 @@ void Scale(std::vector<float>& samples, double gain) {
 double LoudnessTargetDb(Category category) {
     switch (category) {
         case Category::Tick:
-            return -15.0;
+            return -14.0;
         case Category::Tone:
-            return -15.0;
+            return -13.0;
         case Category::Sustain:
-            return -12.0;
+            return -11.0;
         case Category::Music:
-            return -16.0;
+            return -12.0;
     }
-    return -15.0;
+    return -13.0;
 }
 
 double PeakDb(std::span<const float> samples) {
@@ -182,13 +182,19 @@ std::vector<float> Master(const Recipe& recipe, std::vector<float> samples) {
         BlockDc(samples);
         FadeEnds(samples, recipe);
     }
+    // Loudness first, so that a category sounds even; then the peaks go under the ceiling. Limiting lowers the
+    // loudness a little, so it runs a few rounds. Each round takes at most 6 dB off the peaks; a sound spikier than
+    // that comes out quieter than its category.
     const double ceiling = FromDb(PeakCeilingDb);
-    Scale(samples, FromDb(LoudnessTargetDb(recipe.Kind) - LoudnessDb(samples, recipe.Loop)));
-    // Up to 6 dB off the peaks; a sound that needs more is too spiky for its category and comes out quieter.
-    const double peak = FromDb(PeakDb(samples));
-    if (peak > 2.0 * ceiling) Scale(samples, 2.0 * ceiling / peak);
-    if (peak > ceiling) Limit(samples, ceiling, recipe.Loop);
-    Scale(samples, ceiling / FromDb(PeakDb(samples)));
+    for (int round = 0; round < 4; ++round) {
+        Scale(samples, FromDb(LoudnessTargetDb(recipe.Kind) - LoudnessDb(samples, recipe.Loop)));
+        const double peak = FromDb(PeakDb(samples));
+        if (peak <= ceiling) break;
+        if (peak > 2.0 * ceiling) Scale(samples, 2.0 * ceiling / peak);
+        Limit(samples, ceiling, recipe.Loop);
+    }
+    // The limiter's smoothing can leave a hair over the ceiling.
+    Scale(samples, std::min(1.0, ceiling / FromDb(PeakDb(samples))));
     return samples;
 }
 

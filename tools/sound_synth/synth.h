@@ -1,4 +1,5 @@
-// Renders a recipe to mono samples at 44100 Hz and masters them: no DC, silent ends, even loudness, -3 dBFS peaks.
+// Renders a recipe to mono samples at 44100 Hz and masters them: no DC, silent ends, even loudness, peaks at or
+// just under -3 dBFS.
 #pragma once
 
 #include "sound_synth/recipe.h"
@@ -21,7 +22,7 @@ double Mean(std::span<const float> samples);
 
 // The layers mixed and, for a loop, folded so that its end runs on into its start.
 std::vector<float> Mix(const Recipe& recipe);
-// Removes DC, fades a one-shot in and out, brings it to its category's loudness and its peak to the ceiling.
+// Removes DC, fades a one-shot in and out, brings it to its category's loudness and its peaks under the ceiling.
 std::vector<float> Master(const Recipe& recipe, std::vector<float> samples);
 inline std::vector<float> Render(const Recipe& recipe) { return Master(recipe, Mix(recipe)); }
 

@@ -21,6 +21,7 @@ std::size_t ReadMemory(void* destination, std::size_t size, std::size_t count, v
     auto& reader = *static_cast<MemoryReader*>(source);
     const std::size_t wanted = size * count;
     const std::size_t available = std::min(wanted, reader.Bytes.size() - reader.Position);
+    if (available == 0) return 0;
     std::memcpy(destination, reader.Bytes.data() + reader.Position, available);
     reader.Position += available;
     return size == 0 ? 0 : available / size;
