@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
 
 namespace plumerin {
@@ -109,6 +110,12 @@ private:
     bool _failed = false;
 };
 
+struct CivilDay {
+    int Year = 0;
+    int Month = 0;
+    int Day = 0;
+};
+
 struct Clock {
     int Hour = 0;
     int Minute = 0;
@@ -136,11 +143,11 @@ std::int64_t ClockTicks(const Clock& clock) {
            clock.Second * TimeSpan::TicksPerSecond + clock.Fraction;
 }
 
-Result<DateTime> Compose(std::string_view text, int year, int month, int day, const Clock& clock,
-                         std::int64_t offsetTicks) {
-    if (!ValidDate(year, month, day) || !ValidClock(clock))
+Result<DateTime> Compose(std::string_view text, CivilDay date, const Clock& clock, std::int64_t offsetTicks) {
+    if (!ValidDate(date.Year, date.Month, date.Day) || !ValidClock(clock))
         return Failure{"\"" + std::string(text) + "\" names a date or time that does not exist"};
-    const auto ticks = DayNumber(year, month, day) * TimeSpan::TicksPerDay + ClockTicks(clock) - offsetTicks;
+    const auto ticks =
+        DayNumber(date.Year, date.Month, date.Day) * TimeSpan::TicksPerDay + ClockTicks(clock) - offsetTicks;
     if (ticks < 0 || ticks > DateTime::MaxTicks)
         return Failure{"\"" + std::string(text) + "\" is outside years 1 to 9999 in universal time"};
     return DateTime::FromTicks(ticks);
@@ -235,9 +242,13 @@ Result<TimeSpan> TimeSpan::Parse(std::string_view text) {
     }
     constexpr std::string_view shape = "[-][d.]hh:mm[:ss[.fffffff]] or [-]d";
     if (!scan.Ok() || !scan.AtEnd() || !ValidClock(clock)) return NotA("a time span", text, shape);
-    if (days > MaxDays) return Failure{"\"" + std::string(text) + "\" is longer than a time span can hold"};
-    const auto ticks = days * TicksPerDay + ClockTicks(clock);
-    return TimeSpan(negative ? -ticks : ticks);
+    // Unsigned, so that the most negative span can be read too.
+    const auto magnitude =
+        static_cast<std::uint64_t>(days) * TicksPerDay + static_cast<std::uint64_t>(ClockTicks(clock));
+    const auto limit = static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1 : 0);
+    if (days > MaxDays || magnitude > limit)
+        return Failure{"\"" + std::string(text) + "\" is longer than a time span can hold"};
+    return TimeSpan(static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude));
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond) {
@@ -330,7 +341,7 @@ std::string DateTime::ToIsoText() const {
 
 std::string DateTime::ToGeneralText() const {
     const int hour = Hour() % 12 == 0 ? 12 : Hour() % 12;
-    return fmt::format("{}/{}/{} {}:{:02}:{:02} {}", Month(), Day(), Year(), hour, Minute(), Second(),
+    return fmt::format("{}/{}/{:04} {}:{:02}:{:02} {}", Month(), Day(), Year(), hour, Minute(), Second(),
                        Hour() < 12 ? "AM" : "PM");
 }
 
@@ -341,10 +352,8 @@ std::string DateTime::ToHttpText() const {
 
 Result<DateTime> DateTime::ParseIso(std::string_view text) {
     Scanner scan(text);
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    scan.Number(year, 4, 4).Expect('-').Number(month, 2, 2).Expect('-').Number(day, 2, 2);
+    CivilDay date;
+    scan.Number(date.Year, 4, 4).Expect('-').Number(date.Month, 2, 2).Expect('-').Number(date.Day, 2, 2);
     Clock clock;
     std::int64_t offset = 0;
     if (scan.Skip('T') || scan.Skip('t') || scan.Skip(' ')) {
@@ -354,15 +363,13 @@ Result<DateTime> DateTime::ParseIso(std::string_view text) {
     }
     if (!scan.Ok() || !scan.AtEnd())
         return NotA("an ISO 8601 date", text, "yyyy-MM-dd[THH:mm[:ss[.fffffff]][Z|+hh:mm]]");
-    return Compose(text, year, month, day, clock, offset);
+    return Compose(text, date, clock, offset);
 }
 
 Result<DateTime> DateTime::ParseGeneral(std::string_view text) {
     Scanner scan(text);
-    int year = 0;
-    int month = 0;
-    int day = 0;
-    scan.Number(month, 1, 2).Expect('/').Number(day, 1, 2).Expect('/').Number(year, 4, 4);
+    CivilDay date;
+    scan.Number(date.Month, 1, 2).Expect('/').Number(date.Day, 1, 2).Expect('/').Number(date.Year, 4, 4);
     Clock clock;
     if (scan.Skip(' ')) {
         ReadClock(scan, clock, 1);
@@ -375,27 +382,34 @@ Result<DateTime> DateTime::ParseGeneral(std::string_view text) {
         }
     }
     if (!scan.Ok() || !scan.AtEnd()) return NotA("a date", text, "M/d/yyyy[ h:mm[:ss] AM|PM]");
-    return Compose(text, year, month, day, clock, 0);
+    return Compose(text, date, clock, 0);
 }
 
 Result<DateTime> DateTime::ParseHttp(std::string_view text) {
     Scanner scan(text);
     int weekday = 0;
-    int day = 0;
     int month = 0;
-    int year = 0;
-    scan.Name(DayNames, weekday).Expect(',').Expect(' ').Number(day, 1, 2).Expect(' ');
-    scan.Name(MonthNames, month).Expect(' ').Number(year, 4, 4).Expect(' ');
+    CivilDay date;
+    scan.Name(DayNames, weekday).Expect(',').Expect(' ').Number(date.Day, 1, 2).Expect(' ');
+    scan.Name(MonthNames, month).Expect(' ').Number(date.Year, 4, 4).Expect(' ');
+    date.Month = month + 1;
     Clock clock;
     scan.Number(clock.Hour, 2, 2).Expect(':').Number(clock.Minute, 2, 2).Expect(':').Number(clock.Second, 2, 2);
     constexpr std::array<std::string_view, 2> zones{"GMT", "UTC"};
     int zone = 0;
     scan.Expect(' ').Name(zones, zone);
     if (!scan.Ok() || !scan.AtEnd()) return NotA("an HTTP date", text, "ddd, dd MMM yyyy HH:mm:ss GMT");
-    auto date = Compose(text, year, month + 1, day, clock, 0);
-    if (date && static_cast<int>(date.Value().DayOfWeek()) != weekday)
+    auto moment = Compose(text, date, clock, 0);
+    if (moment && static_cast<int>(moment.Value().DayOfWeek()) != weekday)
         return Failure{"\"" + std::string(text) + "\" gives the wrong weekday for its date"};
-    return date;
+    return moment;
 }
+
+}  // namespace plumerin
+
+namespace plumerin {
+
+std::ostream& operator<<(std::ostream& stream, TimeSpan span) { return stream << span.ToText(); }
+std::ostream& operator<<(std::ostream& stream, DateTime date) { return stream << date.ToIsoText(); }
 
 }  // namespace plumerin

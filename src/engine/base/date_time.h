@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -148,5 +149,8 @@ private:
 // Formatting hooks: ISO text and span text.
 inline std::string ToText(DateTime value) { return value.ToIsoText(); }
 inline std::string ToText(TimeSpan value) { return value.ToText(); }
+// For logs and test messages.
+std::ostream& operator<<(std::ostream& stream, TimeSpan span);
+std::ostream& operator<<(std::ostream& stream, DateTime date);
 
 }  // namespace plumerin

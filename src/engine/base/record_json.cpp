@@ -202,6 +202,16 @@ auto ReadText(const JsonReader& reader, Parse parse) {
     return std::move(parsed).Value();
 }
 
+// Runs a conversion that throws std::out_of_range, and fails at the reader's place instead.
+template <class Convert>
+auto InRange(const JsonReader& reader, Convert convert) {
+    try {
+        return convert();
+    } catch (const std::out_of_range& error) {
+        reader.Fail(error.what());
+    }
+}
+
 }  // namespace
 
 void WriteJson(JsonWriter& writer, bool value) { writer.Bool(value); }
@@ -223,27 +233,15 @@ void ReadJson(const JsonReader& reader, DateTime& value) { value = ReadText(read
 void ReadJson(const JsonReader& reader, TimeSpan& value) { value = ReadText(reader, TimeSpan::Parse); }
 
 void TicksJson::Read(const JsonReader& reader, DateTime& value) {
-    const auto ticks = reader.Int();
-    if (ticks < 0 || ticks > DateTime::MaxTicks) detail::FailOutOfRange(reader, std::to_string(ticks));
-    value = DateTime::FromTicks(ticks);
+    value = InRange(reader, [&reader] { return DateTime::FromTicks(reader.Int()); });
 }
 
 void UnixSecondsJson::Read(const JsonReader& reader, DateTime& value) {
-    const auto seconds = reader.Int();
-    try {
-        value = DateTime::FromUnixSeconds(seconds);
-    } catch (const std::out_of_range&) {
-        detail::FailOutOfRange(reader, std::to_string(seconds));
-    }
+    value = InRange(reader, [&reader] { return DateTime::FromUnixSeconds(reader.Int()); });
 }
 
 void UnixMillisecondsJson::Read(const JsonReader& reader, DateTime& value) {
-    const auto milliseconds = reader.Int();
-    try {
-        value = DateTime::FromUnixMilliseconds(milliseconds);
-    } catch (const std::out_of_range&) {
-        detail::FailOutOfRange(reader, std::to_string(milliseconds));
-    }
+    value = InRange(reader, [&reader] { return DateTime::FromUnixMilliseconds(reader.Int()); });
 }
 
 void GeneralDateJson::Read(const JsonReader& reader, DateTime& value) {
@@ -251,12 +249,7 @@ void GeneralDateJson::Read(const JsonReader& reader, DateTime& value) {
 }
 
 void SecondsJson::Read(const JsonReader& reader, TimeSpan& value) {
-    const auto seconds = reader.Double();
-    try {
-        value = TimeSpan::FromSeconds(seconds);
-    } catch (const std::out_of_range&) {
-        detail::FailOutOfRange(reader, DoubleText(seconds));
-    }
+    value = InRange(reader, [&reader] { return TimeSpan::FromSeconds(reader.Double()); });
 }
 
 namespace detail {

@@ -104,6 +104,12 @@ Specifier ParseSpecifier(std::string_view format, std::string_view spec) {
     return result;
 }
 
+// The zero decimals of a whole number under F or N; two when the specifier gives no count.
+std::string Decimals(Specifier spec) {
+    const int count = spec.Digits < 0 ? 2 : spec.Digits;
+    return count > 0 ? "." + std::string(static_cast<std::size_t>(count), '0') : "";
+}
+
 std::string IntegerText(std::string_view format, Specifier spec, bool negative, std::uint64_t magnitude,
                         std::uint64_t bits) {
     const auto sign = negative ? std::string("-") : std::string();
@@ -120,13 +126,10 @@ std::string IntegerText(std::string_view format, Specifier spec, bool negative, 
             return fmt::format("{:0{}x}", bits, digits);
         case 'F':
         case 'f':
-            return sign + std::to_string(magnitude) + (digits > 0 ? "." + std::string(digits, '0') : "");
+            return sign + std::to_string(magnitude) + Decimals(spec);
         case 'N':
-        case 'n': {
-            const int decimals = spec.Digits < 0 ? 2 : spec.Digits;
-            return sign + GroupThousands(std::to_string(magnitude)) +
-                   (decimals > 0 ? "." + std::string(decimals, '0') : "");
-        }
+        case 'n':
+            return sign + GroupThousands(std::to_string(magnitude)) + Decimals(spec);
         default:
             FailFormat(format, "unknown specifier for an integer: " + std::string(1, spec.Letter));
     }
