@@ -96,8 +96,11 @@ constexpr std::optional<E> ParseEnum(std::string_view text) {
 
 }  // namespace plumerin
 
+// The entry stays bare: parentheses would turn `B = 5` into an assignment to B.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define PLUMERIN_DETAIL_ENUM_ENTRY(entry) \
     ::plumerin::detail::MakeEnumEntry<PlumerinEnumType>(::plumerin::detail::EnumValueStart{} | entry, #entry),
+// NOLINTEND(bugprone-macro-parentheses)
 
 // PLUMERIN_ENUM(Name, Underlying, A, B = 5, C) declares `enum class Name : Underlying { A, B = 5, C }` with its
 // table; it also gives Name a ToText, so formatting writes the name.

@@ -279,6 +279,8 @@ JsonOutcome ReadJsonDocument(std::string_view text, const std::function<void(con
         error = ParseErrorText(parseError);
     } catch (const std::exception& readError) {
         error = readError.what();
+    } catch (...) {
+        error = "a converter failed without saying why";
     }
     return JsonOutcome::Error;
 }

@@ -96,7 +96,7 @@ Result<std::string> ReadFile(const std::filesystem::path& path) {
     Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) return SystemFailure("could not open", path, errno);
     std::string bytes;
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(std::size_t{64} * 1024);
     while (true) {
         const auto count = ::read(file.Get(), buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR) continue;
