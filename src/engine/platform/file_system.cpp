@@ -1,0 +1,188 @@
+#include "engine/platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace plumerin {
+namespace {
+
+std::string Quoted(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+
+Failure SystemFailure(std::string_view action, const std::filesystem::path& path, int error) {
+    return Failure{std::string(action) + " " + Quoted(path) + ": " + std::generic_category().message(error)};
+}
+
+// Closes on scope exit; the descriptor can be taken over by whoever keeps it.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) ::close(_descriptor);
+    }
+    int Get() const { return _descriptor; }
+    int Release() { return std::exchange(_descriptor, -1); }
+    // Closes now, so that a failing close is seen; returns the error, or 0.
+    int Close() {
+        const int result = ::close(Release());
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int _descriptor;
+};
+
+int WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const auto written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return errno;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// A new file's mode follows the file it replaces, so a rewrite never changes who may read it.
+mode_t ModeFor(const std::filesystem::path& path) {
+    struct stat old{};
+    return ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+}
+
+// Writes, checks and flushes the temporary; returns the failure with the target's name.
+Result<> FillTemporary(Descriptor& file, const std::filesystem::path& path, std::string_view bytes) {
+    if (::fchmod(file.Get(), ModeFor(path)) != 0) return SystemFailure("could not set the mode of", path, errno);
+    if (const int error = WriteAll(file.Get(), bytes)) return SystemFailure("could not write", path, error);
+    if (::fsync(file.Get()) != 0) return SystemFailure("could not flush to disk", path, errno);
+    if (const int error = file.Close()) return SystemFailure("could not finish writing", path, error);
+    return {};
+}
+
+Result<> SyncFolder(const std::filesystem::path& folder) {
+    Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.Get() < 0) return SystemFailure("could not open the folder", folder, errno);
+    // Some file systems cannot flush a folder and say so with EINVAL; the rename is as safe as they allow.
+    if (::fsync(descriptor.Get()) != 0 && errno != EINVAL)
+        return SystemFailure("could not flush the folder", folder, errno);
+    return {};
+}
+
+}  // namespace
+
+Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.Get() < 0) return SystemFailure("could not create a temporary file for", path, errno);
+    auto written = FillTemporary(file, path, bytes);
+    if (written && ::rename(temporary.c_str(), path.c_str()) != 0)
+        written = SystemFailure("could not replace", path, errno);
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return written;
+    }
+    return SyncFolder(folder);
+}
+
+Result<std::string> ReadFile(const std::filesystem::path& path) {
+    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (file.Get() < 0) return SystemFailure("could not open", path, errno);
+    std::string bytes;
+    std::vector<char> buffer(std::size_t{64} * 1024);
+    while (true) {
+        const auto count = ::read(file.Get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) return SystemFailure("could not read", path, errno);
+        if (count == 0) return bytes;
+        bytes.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+}
+
+Result<> CreateDirectories(const std::filesystem::path& folder) {
+    if (!folder.is_absolute()) return Failure{"refusing to create the relative folder " + Quoted(folder)};
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) return Failure{"could not create the folder " + Quoted(folder) + ": " + error.message()};
+    return {};
+}
+
+Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix) {
+    auto aside = path.string() + std::string(suffix);
+    for (int attempt = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;
+         ++attempt)
+        aside = path.string() + std::string(suffix) + "." + std::to_string(attempt);
+    if (::rename(path.c_str(), aside.c_str()) != 0) return SystemFailure("could not set aside", path, errno);
+    return std::filesystem::path(aside);
+}
+
+Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& explicitFolder) {
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value ? value : "");
+    };
+    return ResolveDataFolder(explicitFolder, variable("XDG_DATA_HOME"), variable("HOME"));
+}
+
+Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& explicitFolder,
+                                                std::string_view xdgDataHome, std::string_view home) {
+    if (!explicitFolder.empty()) {
+        std::error_code error;
+        auto folder = std::filesystem::absolute(explicitFolder, error).lexically_normal();
+        if (error || !folder.is_absolute())
+            return Failure{"could not make the data folder " + Quoted(explicitFolder) + " absolute"};
+        return folder;
+    }
+    // The base directory rules ignore relative values.
+    if (const std::filesystem::path xdg(xdgDataHome); xdg.is_absolute()) return (xdg / "plumerin").lexically_normal();
+    if (const std::filesystem::path user(home); user.is_absolute())
+        return (user / ".local" / "share" / "plumerin").lexically_normal();
+    return Failure{"no data folder: neither XDG_DATA_HOME nor HOME is an absolute path, and none was given"};
+}
+
+Result<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& dataFolder) {
+    if (auto created = CreateDirectories(dataFolder); !created) return Failure{created.Error()};
+    const auto path = dataFolder / FileName;
+    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    if (file.Get() < 0) return SystemFailure("could not open the lock file", path, errno);
+    if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            return Failure{"the data folder " + Quoted(dataFolder) + " is in use by another running copy of the game"};
+        return SystemFailure("could not lock", path, errno);
+    }
+    // The holder's process id, for whoever looks at the file; the lock, not the text, is what counts.
+    const auto pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(file.Get(), 0) == 0) static_cast<void>(WriteAll(file.Get(), pid));
+    return InstanceLock(file.Release(), dataFolder);
+}
+
+InstanceLock::InstanceLock(int descriptor, std::filesystem::path folder)
+    : _descriptor(descriptor), _folder(std::move(folder)) {}
+
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept
+    : _descriptor(std::exchange(other._descriptor, -1)), _folder(std::move(other._folder)) {}
+
+InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
+    if (this != &other) {
+        Release();
+        _descriptor = std::exchange(other._descriptor, -1);
+        _folder = std::move(other._folder);
+    }
+    return *this;
+}
+
+InstanceLock::~InstanceLock() { Release(); }
+
+// Closing the descriptor drops the lock.
+void InstanceLock::Release() {
+    if (_descriptor >= 0) ::close(std::exchange(_descriptor, -1));
+}
+
+}  // namespace plumerin

@@ -1,0 +1,51 @@
+// Files on disk: atomic writes that never leave half a file, reads, folders, the data folder and its lock.
+#pragma once
+
+#include "engine/base/result.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace plumerin {
+
+// Writes a sibling temporary file, checks every write, flushes it to disk, renames it over `path` and flushes the
+// folder. On failure the old file stays as it was, the temporary is gone, and the error names the file.
+Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+Result<std::string> ReadFile(const std::filesystem::path& path);
+// Refuses a relative folder, whose place would depend on the working folder.
+Result<> CreateDirectories(const std::filesystem::path& folder);
+// Renames a damaged file to "<name><suffix>", or "<name><suffix>.2" and on when taken, so nothing is overwritten.
+Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix);
+
+// The explicit folder when given (made absolute), else $XDG_DATA_HOME/plumerin, else ~/.local/share/plumerin.
+Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& explicitFolder = {});
+// The same from given environment values, an empty one meaning unset; relative values are ignored.
+Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& explicitFolder,
+                                                std::string_view xdgDataHome, std::string_view home);
+
+// Holds an exclusive lock on the data folder's lock file, so that one running game at a time uses the folder.
+class InstanceLock {
+public:
+    static constexpr std::string_view FileName = "instance.lock";
+
+    // Creates the folder if needed; fails with a clear error while another instance holds it.
+    static Result<InstanceLock> Acquire(const std::filesystem::path& dataFolder);
+
+    InstanceLock(InstanceLock&& other) noexcept;
+    InstanceLock& operator=(InstanceLock&& other) noexcept;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+
+    const std::filesystem::path& Folder() const { return _folder; }
+
+private:
+    InstanceLock(int descriptor, std::filesystem::path folder);
+    void Release();
+
+    int _descriptor = -1;
+    std::filesystem::path _folder;
+};
+
+}  // namespace plumerin

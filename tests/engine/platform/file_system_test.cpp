@@ -1,0 +1,121 @@
+#include "engine/platform/file_system.h"
+
+#include "engine/platform/temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace plumerin {
+namespace {
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void Put(const std::filesystem::path& path, const std::string& bytes) { std::ofstream(path) << bytes; }
+
+TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
+    TempFolder folder;
+    const auto path = folder / "save.json";
+    ASSERT_TRUE(WriteFileAtomically(path, "first"));
+    ::chmod(path.c_str(), 0600);
+    std::string large(300'000, 'x');
+    large[12'345] = '\0';
+    const auto written = WriteFileAtomically(path, large);
+    ASSERT_TRUE(written) << written.Error();
+    EXPECT_EQ(ReadFile(path).Value(), large);
+    EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"save.json"});
+    struct stat info{};
+    ::stat(path.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << "a rewrite keeps the file's mode";
+}
+
+// Root ignores permissions, so the faults are made another way: a parent that is a file, a target that is a
+// folder, and a full disk played by the file-size limit, which binds root too.
+TEST(FileSystem, AFailedWriteKeepsTheOldFileAndNamesIt) {
+    TempFolder folder;
+    Put(folder / "plain", "a file, not a folder");
+    const auto underFile = WriteFileAtomically(folder / "plain" / "save.json", "new");
+    ASSERT_FALSE(underFile);
+    EXPECT_NE(underFile.Error().find((folder / "plain" / "save.json").string()), std::string::npos)
+        << underFile.Error();
+    EXPECT_NE(underFile.Error().find("Not a directory"), std::string::npos) << underFile.Error();
+
+    std::filesystem::create_directories(folder / "taken" / "inside");
+    const auto overFolder = WriteFileAtomically(folder / "taken", "new");
+    ASSERT_FALSE(overFolder);
+    EXPECT_NE(overFolder.Error().find("could not replace"), std::string::npos) << overFolder.Error();
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "taken" / "inside"));
+
+    const auto path = folder / "save.json";
+    Put(path, "old");
+    rlimit saved{};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    const auto full = WriteFileAtomically(path, std::string(100'000, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_FALSE(full);
+    EXPECT_NE(full.Error().find("could not write \"" + path.string() + "\""), std::string::npos) << full.Error();
+    EXPECT_EQ(ReadFile(path).Value(), "old");
+    EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"plain", "save.json", "taken"})) << "no temporary left";
+}
+
+TEST(FileSystem, ReadFolderAndSetAside) {
+    TempFolder folder;
+    const auto missing = ReadFile(folder / "missing.json");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.Error().find("missing.json\": No such file or directory"), std::string::npos) << missing.Error();
+
+    EXPECT_FALSE(CreateDirectories("relative/folder"));
+    EXPECT_TRUE(CreateDirectories(folder / "a" / "b"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "a" / "b"));
+
+    Put(folder / "prefs", "one");
+    EXPECT_EQ(SetAside(folder / "prefs", ".corrupt").Value(), folder / "prefs.corrupt");
+    Put(folder / "prefs", "two");
+    EXPECT_EQ(SetAside(folder / "prefs", ".corrupt").Value(), folder / "prefs.corrupt.2");
+    EXPECT_EQ(ReadFile(folder / "prefs.corrupt").Value(), "one");
+    EXPECT_EQ(ReadFile(folder / "prefs.corrupt.2").Value(), "two");
+    EXPECT_FALSE(SetAside(folder / "prefs", ".corrupt"));
+}
+
+TEST(FileSystem, DataFolderResolution) {
+    const auto cwd = std::filesystem::current_path();
+    EXPECT_EQ(ResolveDataFolder("/games/data/../saves", "/x", "/home/u").Value(), "/games/saves");
+    EXPECT_EQ(ResolveDataFolder("mine", "/x", "/home/u").Value(), cwd / "mine");
+    EXPECT_EQ(ResolveDataFolder({}, "/xdg/data", "/home/u").Value(), "/xdg/data/plumerin");
+    EXPECT_EQ(ResolveDataFolder({}, "relative", "/home/u").Value(), "/home/u/.local/share/plumerin");
+    EXPECT_EQ(ResolveDataFolder({}, "", "/home/u/").Value(), "/home/u/.local/share/plumerin");
+    EXPECT_FALSE(ResolveDataFolder({}, "", ""));
+    EXPECT_FALSE(ResolveDataFolder({}, "x", "y"));
+}
+
+TEST(FileSystem, OneInstanceAtATimeHoldsTheDataFolder) {
+    TempFolder folder;
+    const auto data = folder / "data";
+    {
+        auto first = InstanceLock::Acquire(data);
+        ASSERT_TRUE(first) << first.Error();
+        const auto second = InstanceLock::Acquire(data);
+        ASSERT_FALSE(second);
+        EXPECT_NE(second.Error().find("in use by another running copy"), std::string::npos) << second.Error();
+        EXPECT_NE(second.Error().find(data.string()), std::string::npos);
+        auto moved = std::move(first).Value();
+        EXPECT_FALSE(InstanceLock::Acquire(data)) << "a moved lock still holds";
+    }
+    EXPECT_TRUE(InstanceLock::Acquire(data)) << "released with its owner";
+}
+
+}  // namespace
+}  // namespace plumerin
