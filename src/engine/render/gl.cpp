@@ -1,35 +1,21 @@
 #include "engine/render/gl.h"
 
 namespace plumerin {
+namespace {
 
-GlName MakeBuffer() {
+template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
+GlName Make() {
     GLuint name = 0;
-    glGenBuffers(1, &name);
-    return {name, [](GLuint n) { glDeleteBuffers(1, &n); }};
+    Generate(1, &name);
+    return {name, [](GLuint n) { Delete(1, &n); }};
 }
 
-GlName MakeVertexArray() {
-    GLuint name = 0;
-    glGenVertexArrays(1, &name);
-    return {name, [](GLuint n) { glDeleteVertexArrays(1, &n); }};
-}
+}  // namespace
 
-GlName MakeTexture() {
-    GLuint name = 0;
-    glGenTextures(1, &name);
-    return {name, [](GLuint n) { glDeleteTextures(1, &n); }};
-}
-
-GlName MakeFramebuffer() {
-    GLuint name = 0;
-    glGenFramebuffers(1, &name);
-    return {name, [](GLuint n) { glDeleteFramebuffers(1, &n); }};
-}
-
-GlName MakeRenderbuffer() {
-    GLuint name = 0;
-    glGenRenderbuffers(1, &name);
-    return {name, [](GLuint n) { glDeleteRenderbuffers(1, &n); }};
-}
+GlName MakeBuffer() { return Make<glGenBuffers, glDeleteBuffers>(); }
+GlName MakeVertexArray() { return Make<glGenVertexArrays, glDeleteVertexArrays>(); }
+GlName MakeTexture() { return Make<glGenTextures, glDeleteTextures>(); }
+GlName MakeFramebuffer() { return Make<glGenFramebuffers, glDeleteFramebuffers>(); }
+GlName MakeRenderbuffer() { return Make<glGenRenderbuffers, glDeleteRenderbuffers>(); }
 
 }  // namespace plumerin
