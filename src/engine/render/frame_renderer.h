@@ -19,7 +19,7 @@ namespace plumerin {
 
 // One directional light and a sky/ground ambient. Unlit sides lean towards Ink by ShadeDepth.
 struct Lighting {
-    glm::vec3 TowardsLight{-0.35f, 0.85f, 0.40f};
+    glm::vec3 TowardsLight{-0.30f, 0.88f, 0.12f};
     glm::vec3 LightColor{0.62f, 0.60f, 0.56f};
     glm::vec3 SkyAmbient{0.42f, 0.42f, 0.46f};
     glm::vec3 GroundAmbient{0.16f, 0.14f, 0.22f};

@@ -125,7 +125,7 @@ MeshData MeshBuilder::HexSlab(const HexSlabShape& shape) {
     const float half = shape.Height * 0.5f;
     const float bevel = std::clamp(shape.Bevel, 0.0f, shape.Height * 0.6f);
     // A smaller bevel underneath leaves a groove between stacked slabs, which makes a pile countable.
-    const float under = std::min(bevel * 0.4f, shape.Height - bevel);
+    const float under = std::min(bevel * 0.6f, shape.Height - bevel);
     return Sweep({PolygonOutline({corners.begin(), corners.end()}),
                   BevelledWallProfile(-half, half, under, bevel, std::max(shape.BevelSegments, 1))});
 }
