@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace plumerin {
 namespace {
@@ -69,24 +70,29 @@ int Bench(Window& window, int frames) {
     BoardScene scene(3);
     scene.FillEveryCell(12);
     FrameRenderer renderer;
-    const RenderTarget plain({size, ColorFormat::Rgb8, 1});
-    const RenderTarget multisampled({size, ColorFormat::Rgb8, 4});
-    // Warm both up, then alternate in short runs so that both see the same machine load.
-    for (int i = 0; i < 10; ++i) {
-        BenchFrame(renderer, scene, plain, window);
-        BenchFrame(renderer, scene, multisampled, window);
-    }
-    double plainTotal = 0.0;
-    double multisampledTotal = 0.0;
-    for (int done = 0; done < frames; done += 10) {
-        for (int i = 0; i < 10; ++i) plainTotal += BenchFrame(renderer, scene, plain, window);
-        for (int i = 0; i < 10; ++i) multisampledTotal += BenchFrame(renderer, scene, multisampled, window);
+    struct Setup {
+        const char* Name;
+        RenderTarget Target;
+        double Total = 0.0;
+    };
+    std::vector<Setup> setups;
+    setups.push_back({"RGB8, no MSAA", RenderTarget({size, ColorFormat::Rgb8, 1})});
+    setups.push_back({"RGB8, 4x MSAA", RenderTarget({size, ColorFormat::Rgb8, 4})});
+    setups.push_back({"RGBA8, no MSAA", RenderTarget({size, ColorFormat::Rgba8, 1})});
+    setups.push_back({"RGBA8, 4x MSAA", RenderTarget({size, ColorFormat::Rgba8, 4})});
+    // Warm all up, then take turns in short runs so that each sees the same machine load.
+    for (auto& setup : setups) {
+        for (int i = 0; i < 10; ++i) BenchFrame(renderer, scene, setup.Target, window);
     }
     const int runs = (frames + 9) / 10 * 10;
+    for (int done = 0; done < runs; done += 10) {
+        for (auto& setup : setups) {
+            for (int i = 0; i < 10; ++i) setup.Total += BenchFrame(renderer, scene, setup.Target, window);
+        }
+    }
     std::printf("%s\n%zu tiles, 40 blended quads, sky, 540x960, %d frames each\n", window.GlVersion().c_str(),
                 scene.TileCount(), runs);
-    std::printf("no MSAA: %.2f ms per frame\n", plainTotal / runs);
-    std::printf("4x MSAA: %.2f ms per frame (%d samples)\n", multisampledTotal / runs, multisampled.Samples());
+    for (const auto& setup : setups) std::printf("%s: %.2f ms per frame\n", setup.Name, setup.Total / runs);
     return 0;
 }
 

@@ -11,7 +11,8 @@ namespace plumerin {
 
 struct RenderTargetOptions {
     glm::ivec2 Size{540, 960};
-    // The resolve copies samples into a texture of the same format; blitting to an RGB8 window wants RGB8 here.
+    // The resolve copies samples into this target's own texture of the same format; the copy on to the window
+    // afterwards may convert, but RGB8 matches the window and costs no conversion.
     ColorFormat Format = ColorFormat::Rgb8;
     // 1 draws straight into the texture; more draws into multisampled buffers that Resolve copies out.
     int Samples = 1;
