@@ -17,6 +17,8 @@ constexpr float CellRadius = 1.0f;
 constexpr float TileHeight = 0.17f;
 constexpr float TrayHeight = 0.45f;
 constexpr float PlateTop = 0.04f;
+// Blobs sit a little away from the light, so they show below and right of each pile.
+const glm::vec3 ShadowOffset{0.08f, 0.0f, 0.2f};
 constexpr std::array<std::uint32_t, 9> TileColors{0x55D553, 0x7339CC, 0xCD2D55, 0xF0E534, 0x3491E9,
                                                   0x3DE4C2, 0xE97409, 0xF7F7FB, 0x2A2B3D};
 
@@ -135,8 +137,8 @@ void BoardScene::AddPile(glm::ivec2 cell, const std::vector<int>& colors) {
         _tiles.push_back(
             {glm::translate(glm::mat4(1.0f), at), HexRgba(TileColors[static_cast<std::size_t>(colors[i])])});
     }
-    _pileShadows.push_back(
-        {CellCentre(cell) + glm::vec3(0.0f, PlateTop, 0.0f), glm::vec2(CellRadius * 1.0f), 0.6f, ShadowShape::Hex});
+    _pileShadows.push_back({CellCentre(cell) + ShadowOffset + glm::vec3(0.0f, PlateTop, 0.0f),
+                            glm::vec2(CellRadius * 1.08f), 0.75f, ShadowShape::Hex});
 }
 
 void BoardScene::FillEveryCell(int height) {
@@ -182,7 +184,8 @@ void BoardScene::Submit(FrameRenderer& renderer, const Camera& camera, glm::ivec
             handTiles.push_back({glm::translate(glm::mat4(1.0f), at),
                                  HexRgba(TileColors[static_cast<std::size_t>(handPiles[slot][i])])});
         }
-        renderer.DrawShadow({base - glm::vec3(0.0f, TileHeight * 0.5f, 0.0f), glm::vec2(1.0f), 0.5f, ShadowShape::Hex});
+        renderer.DrawShadow({base + ShadowOffset - glm::vec3(0.0f, TileHeight * 0.5f, 0.0f),
+                             glm::vec2(CellRadius * 1.08f), 0.6f, ShadowShape::Hex});
     }
     renderer.DrawInstanced(_tile, handTiles);
     SubmitOverlay(renderer.Overlay(), camera, viewport);

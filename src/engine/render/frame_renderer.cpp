@@ -47,18 +47,17 @@ MeshData ContactShadowMesh(ShadowShape shape) {
             mesh.Vertices.push_back({{p.x, 0.0f, p.y}, {0.0f, 1.0f, 0.0f}, {255, 255, 255, alpha}, p * 0.5f + 0.5f});
         }
     }
-    // Counter-clockwise in (x, z) faces down, so each triangle runs the other way to face up.
+    // Counter-clockwise in (x, z) faces down, so each triangle runs from the next point back to face up.
     for (std::uint32_t i = 0; i < sides; ++i) {
         const std::uint32_t next = (i + 1) % sides;
         mesh.Indices.insert(mesh.Indices.end(), {0, 1 + next, 1 + i});
         for (std::uint32_t ring = 1; ring + 1 < std::size(BlobRings); ++ring) {
             const std::uint32_t inner = 1 + (ring - 1) * sides;
             const std::uint32_t outer = inner + sides;
-            mesh.Indices.insert(mesh.Indices.end(), {inner + i, inner + next, outer + next});
-            mesh.Indices.insert(mesh.Indices.end(), {inner + i, outer + next, outer + i});
+            mesh.Indices.insert(mesh.Indices.end(), {inner + i, outer + next, inner + next});
+            mesh.Indices.insert(mesh.Indices.end(), {inner + i, outer + i, outer + next});
         }
     }
-    for (std::size_t i = 0; i < mesh.Indices.size(); i += 3) std::swap(mesh.Indices[i + 1], mesh.Indices[i + 2]);
     return mesh;
 }
 
