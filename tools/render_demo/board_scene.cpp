@@ -78,7 +78,8 @@ Texture MakeAtlas() {
                 alpha = glm::clamp(1.0f - d, 0.0f, 1.0f);
                 alpha *= alpha;
             }
-            pixels[static_cast<std::size_t>((y * Width + x) * 4 + 3)] = static_cast<std::uint8_t>(alpha * 255.0f);
+            pixels[(static_cast<std::size_t>(y) * Width + static_cast<std::size_t>(x)) * 4 + 3] =
+                static_cast<std::uint8_t>(alpha * 255.0f);
         }
     }
     return Texture::FromRgba8(pixels, {Width, Height});

@@ -43,7 +43,7 @@ MeshData ContactShadowMesh(ShadowShape shape) {
     for (std::size_t ring = 1; ring < std::size(BlobRings); ++ring) {
         for (const glm::vec2 point : outline) {
             const glm::vec2 p = point * BlobRings[ring].x;
-            const auto alpha = static_cast<std::uint8_t>(BlobRings[ring].y * 255.0f + 0.5f);
+            const auto alpha = static_cast<std::uint8_t>(std::lround(BlobRings[ring].y * 255.0f));
             mesh.Vertices.push_back({{p.x, 0.0f, p.y}, {0.0f, 1.0f, 0.0f}, {255, 255, 255, alpha}, p * 0.5f + 0.5f});
         }
     }

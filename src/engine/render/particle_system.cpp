@@ -10,8 +10,8 @@
 
 namespace plumerin {
 
-ParticleSystem::ParticleSystem(ParticleSettings settings, std::uint64_t seed)
-    : _settings(std::move(settings)), _state(seed) {}
+ParticleSystem::ParticleSystem(const ParticleSettings& settings, std::uint64_t seed)
+    : _settings(settings), _state(seed) {}
 
 // SplitMix64: tiny, fast, and the same sequence on every platform, which the standard distributions are not.
 float ParticleSystem::Random() {

@@ -56,7 +56,7 @@ struct Particle {
 
 class ParticleSystem {
 public:
-    ParticleSystem(ParticleSettings settings, std::uint64_t seed);
+    ParticleSystem(const ParticleSettings& settings, std::uint64_t seed);
 
     void SetOrigin(const glm::vec3& origin) { _origin = origin; }
     void SetEmitting(bool emitting) { _emitting = emitting; }

@@ -111,7 +111,8 @@ void SpriteBatch::Draw(TextureRef texture, const Rect& source, const Rect& desti
 
 void SpriteBatch::DrawQuad(TextureRef texture, const Rect& source, const std::array<glm::vec3, 4>& corners,
                            const glm::vec4& tint) {
-    if (_clips.back() && _clips.back()->Empty()) return;
+    const auto& clip = _clips.back();
+    if (clip.has_value() && clip->Empty()) return;
     const Rect uv = ToUv(texture, source);
     const Corner topLeft{corners[0], uv.Min()};
     const Corner topRight{corners[1], {uv.Right(), uv.Y}};

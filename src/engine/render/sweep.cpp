@@ -49,7 +49,8 @@ std::vector<Split> SplitAtCreases(std::size_t count, float cosCrease, const std:
             points.push_back(make(i, *leaving));
             continue;
         }
-        glm::vec2 normal = arriving && leaving ? glm::normalize(*arriving + *leaving) : arriving ? *arriving : *leaving;
+        const glm::vec2 normal = arriving && leaving ? glm::normalize(*arriving + *leaving)
+                                                     : arriving.value_or(leaving.value_or(glm::vec2(0.0f)));
         splits[i].Start = splits[i].End = points.size();
         points.push_back(make(i, normal));
     }

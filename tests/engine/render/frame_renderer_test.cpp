@@ -8,20 +8,31 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdlib>
-#include <memory>
+#include <string>
 
 namespace plumerin {
 namespace {
+
+// One hidden window for the whole process, never closed: closing it unloads the GL driver, whose own
+// allocations then read as leaks to the sanitizer.
+Window* SharedWindow(std::string& error) {
+    static Window* window = [&]() -> Window* {
+        try {
+            return Window::Create({"test", {64, 64}, false, false, true, 1, false}).release();
+        } catch (const WindowError& failure) {
+            error = failure.what();
+            return nullptr;
+        }
+    }();
+    return window;
+}
 
 // Draws through a hidden window's context; without any GL context these tests are skipped, and say why.
 class FrameRendererTest : public testing::Test {
 protected:
     void SetUp() override {
-        try {
-            _window = Window::Create({"test", {64, 64}, false, false, true, 1, false});
-        } catch (const WindowError& error) {
-            GTEST_SKIP() << "no GL context: " << error.what();
-        }
+        std::string error;
+        if (SharedWindow(error) == nullptr) GTEST_SKIP() << "no GL context: " << error;
     }
 
     // A 64x64 frame seen from straight above: 8 pixels to a world unit, screen up is -z.
@@ -36,8 +47,6 @@ protected:
         camera.LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f});
         return camera;
     }
-
-    std::unique_ptr<Window> _window;
 };
 
 void ExpectColor(const Image& image, int x, int y, std::uint32_t rgb, int tolerance) {
