@@ -1,0 +1,13 @@
+// Images written to disk, for screenshots.
+#pragma once
+
+#include "engine/render/image.h"
+
+#include <filesystem>
+
+namespace plumerin {
+
+// Throws naming the file when it cannot be written.
+void SavePng(const Image& image, const std::filesystem::path& path);
+
+}  // namespace plumerin

@@ -1,0 +1,107 @@
+#include "engine/render/frame_renderer.h"
+#include "engine/platform/window.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/render_target.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cstdlib>
+#include <string>
+
+namespace plumerin {
+namespace {
+
+// One hidden window for the whole process, never closed: closing it unloads the GL driver, whose own
+// allocations then read as leaks to the sanitizer.
+Window* SharedWindow(std::string& error) {
+    static Window* window = [&]() -> Window* {
+        try {
+            return Window::Create({"test", {64, 64}, false, false, true, 1, false}).release();
+        } catch (const WindowError& failure) {
+            error = failure.what();
+            return nullptr;
+        }
+    }();
+    return window;
+}
+
+// Draws through a hidden window's context; without any GL context these tests are skipped, and say why.
+class FrameRendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (SharedWindow(error) == nullptr) GTEST_SKIP() << "no GL context: " << error;
+    }
+
+    // A 64x64 frame seen from straight above: 8 pixels to a world unit, screen up is -z.
+    static Camera TopDown() {
+        Camera camera;
+        camera.Projection = ProjectionKind::Orthographic;
+        camera.OrthographicSize = 4.0f;
+        camera.Aspect = 1.0f;
+        camera.Position = {0.0f, 10.0f, 0.0f};
+        camera.Near = 1.0f;
+        camera.Far = 20.0f;
+        camera.LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f});
+        return camera;
+    }
+};
+
+void ExpectColor(const Image& image, int x, int y, std::uint32_t rgb, int tolerance) {
+    const glm::ivec4 pixel{image.At(x, y)};
+    const glm::ivec3 expected{(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(pixel[c], expected[c], tolerance) << "channel " << c << " at " << x << "," << y;
+    }
+}
+
+TEST_F(FrameRendererTest, LitTopsKeepTheirColourFillShowsClayAndShadowsLeanToInk) {
+    const Mesh box(MeshBuilder::Box({{2.0f, 1.0f, 2.0f}}));
+    FrameRenderer renderer;
+    const RenderTarget target({{64, 64}, ColorFormat::Rgb8, 4});
+    Lighting lighting;
+    lighting.Highlight = 0.0f;
+    target.Bind();
+    renderer.Begin(TopDown(), target.Size());
+    renderer.SetLighting(lighting);
+    renderer.SetSky(SkyGradient::Level());
+    renderer.Draw({&box, glm::translate(glm::mat4(1.0f), {-2.0f, 0.0f, 0.0f}), HexRgba(0x55D553)});
+    renderer.Draw({&box, glm::translate(glm::mat4(1.0f), {2.0f, 0.0f, 0.0f}), HexRgba(0x55D553), 0.0f});
+    renderer.DrawShadow({{0.0f, 0.0f, 3.0f}, glm::vec2(1.0f), 1.0f});
+    renderer.End();
+    target.Resolve();
+    const Image image = target.ReadPixels();
+
+    EXPECT_EQ(renderer.Stats().DrawCalls, 4) << "two programs for the boxes, the sky, the shadows";
+    ExpectColor(image, 16, 32, 0x55D553, 6);
+    ExpectColor(image, 48, 32, 0xEDE4DA, 6);
+    // The image reads top row first: the top of the sky is the blue end of the gradient.
+    ExpectColor(image, 32, 0, 0x7F9BF0, 4);
+    ExpectColor(image, 32, 63, 0xC9B6F2, 4);
+    const glm::ivec4 shadow{image.At(32, 56)};
+    const glm::ivec4 sky{image.At(32, 50)};
+    EXPECT_LT(shadow.g, sky.g - 40) << "a full-strength blob is dark at its middle";
+    EXPECT_GT(shadow.b, shadow.g) << "and dark towards ink, which is blue, not grey";
+}
+
+TEST_F(FrameRendererTest, OverlayIsClippedToItsScissor) {
+    const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
+    const Texture texture = Texture::FromRgba8(white, {4, 4});
+    FrameRenderer renderer;
+    const RenderTarget target({{64, 64}, ColorFormat::Rgb8, 1});
+    target.Bind();
+    // At density 2 the 32 design pixels cover the whole 64-pixel frame.
+    renderer.Begin(TopDown(), target.Size(), 2.0f);
+    renderer.SetSky(std::nullopt);
+    renderer.Overlay().PushClip({0, 0, 16, 32});
+    renderer.Overlay().Draw(texture.Ref(), {0, 0, 4, 4}, {0, 0, 32, 32});
+    renderer.End();
+    const Image image = target.ReadPixels();
+    ExpectColor(image, 31, 63, 0xFFFFFF, 0);
+    ExpectColor(image, 32, 0, 0x000000, 0);
+}
+
+}  // namespace
+}  // namespace plumerin
