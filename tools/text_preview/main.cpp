@@ -2,8 +2,7 @@
 // Usage: text_preview OUT.png [PRIMARY_FONT FALLBACK_FONT]
 #include "engine/gui/text/pixel_index.h"
 #include "engine/gui/text/typesetter.h"
-
-#include <stb_image_write.h>
+#include "engine/platform/image_file.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -93,16 +92,16 @@ public:
     }
 
     void Save(const std::string& path) const {
-        std::vector<std::uint8_t> bytes;
-        bytes.reserve(_pixels.size() * 3);
+        Image image{{_width, _height}, {}};
+        image.Pixels.reserve(_pixels.size() * 4);
         for (const auto& pixel : _pixels) {
             for (int channel = 0; channel < 3; ++channel) {
-                bytes.push_back(static_cast<std::uint8_t>(std::lround(std::clamp(pixel[channel], 0.0f, 1.0f) * 255)));
+                image.Pixels.push_back(
+                    static_cast<std::uint8_t>(std::lround(std::clamp(pixel[channel], 0.0f, 1.0f) * 255)));
             }
+            image.Pixels.push_back(255);
         }
-        if (stbi_write_png(path.c_str(), _width, _height, 3, bytes.data(), _width * 3) == 0) {
-            throw std::runtime_error("cannot write " + path);
-        }
+        SavePng(image, path);
     }
 
 private:
