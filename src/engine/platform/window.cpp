@@ -72,7 +72,8 @@ Window::Window(SDL_Window* window, void* context, std::string glVersion)
 Window::~Window() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // The video subsystem stays up until the process ends: shutting it down unloads the GL driver, whose own
+    // allocations then read as leaks, and nothing is gained by it at exit.
 }
 
 glm::ivec2 Window::Size() const {

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 namespace plumerin {
+namespace {
+constexpr std::string_view PersistentSceneName = "DontDestroyOnLoad";
+}  // namespace
 
 World::~World() { Shutdown(); }
 
@@ -26,6 +29,17 @@ Task<void> World::UnloadScene(Scene& scene) {
     // Destruction takes effect at the end of this frame; the scene entry goes once its objects are gone.
     while (!root->IsDestroyed()) co_await _scheduler.NextFrame();
     std::erase_if(_scenes, [&](const auto& entry) { return entry->_root == root; });
+}
+
+Scene& World::PersistentScene(Container& container) {
+    if (auto* scene = FindScene(PersistentSceneName)) return *scene;
+    return AddScene(std::string(PersistentSceneName), container);
+}
+
+void World::KeepAcrossScenes(SceneObject& object, Container* container) {
+    if (!container) container = ContainerOf(object);
+    if (!container) return;
+    PersistentScene(*container).Root().AddChild(object.shared_from_this(), true);
 }
 
 Scene* World::FindScene(std::string_view name) const {

@@ -44,6 +44,10 @@ public:
     // Destroys the scene's objects at the end of this frame; ends once they are gone.
     Task<void> UnloadScene(Scene& scene);
     Scene* FindScene(std::string_view name) const;
+    // Moves an object (keeping its world pose) into the scene that lives for the whole run, created on first use
+    // with `container`, or with the object's own scene's container when none is given.
+    void KeepAcrossScenes(SceneObject& object, Container* container = nullptr);
+    Scene& PersistentScene(Container& container);
     // The scene whose objects appear on screen first; rendering and lookups start with it.
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
 

@@ -1,0 +1,153 @@
+#include "app/game.h"
+
+#include "app/component_list.h"
+#include "app/installer_list.h"
+#include "core/installers/project_context_installer.h"
+#include "engine/assets/asset_store.h"
+#include "engine/async/scheduler.h"
+#include "engine/audio/audio_device.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source_pool.h"
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/di/container.h"
+#include "engine/di/signal_bus.h"
+#include "engine/platform/application_state.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/world.h"
+
+#include <stdexcept>
+
+namespace plumerin {
+
+struct Game::Parts {
+    GameOptions Options;
+    Window* GameWindow = nullptr;
+    glm::ivec2 WindowSize{540, 960};
+    glm::ivec2 DrawableSize{540, 960};
+
+    std::shared_ptr<FrameScheduler> Scheduler = std::make_shared<FrameScheduler>();
+    std::shared_ptr<ApplicationState> Application = std::make_shared<ApplicationState>();
+    std::shared_ptr<AssetStore> Assets;
+    std::shared_ptr<Theme> GameTheme = std::make_shared<Theme>();
+    std::shared_ptr<TemplateLibrary> Templates;
+    std::shared_ptr<ComponentRegistry> Components = std::make_shared<ComponentRegistry>();
+    std::shared_ptr<AudioDevice> Audio;
+    std::shared_ptr<AudioMixer> Mixer;
+    std::shared_ptr<AudioSourcePool> Sources;
+    std::shared_ptr<Random> Randomness;
+    std::unique_ptr<Container> Project = std::make_unique<Container>();
+    std::shared_ptr<World> GameWorld;
+    std::unique_ptr<FrameRenderer> Renderer;
+};
+
+namespace {
+
+template <class T>
+void BindShared(Container& container, const std::shared_ptr<T>& instance) {
+    container.Bind<T>().FromInstance(instance);
+}
+
+std::shared_ptr<AssetStore> OpenAssets(const GameOptions& options) {
+    auto store = AssetStore::Open(options.PackedAssets, options.AssetsOverride);
+    if (!store.Ok()) throw std::runtime_error("Cannot open the game's assets: " + store.Error());
+    return std::make_shared<AssetStore>(std::move(store.Value()));
+}
+
+}  // namespace
+
+Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>()) {
+    auto& parts = *_parts;
+    parts.Options = std::move(options);
+    parts.GameWindow = window;
+    parts.WindowSize = parts.DrawableSize = parts.Options.ScreenSize;
+    parts.Assets = OpenAssets(parts.Options);
+    if (parts.Assets->Exists("UI/Theme.xml")) parts.GameTheme->Load(parts.Assets->ReadText("UI/Theme.xml").Value(), "UI/Theme.xml");
+    parts.Templates = std::make_shared<TemplateLibrary>(
+        [assets = parts.Assets](std::string_view address) -> std::optional<std::string> {
+            auto text = assets->ReadText(std::string(address) + ".xml");
+            if (!text.Ok()) return std::nullopt;
+            return std::move(text.Value());
+        },
+        parts.GameTheme);
+    RegisterGameComponents(*parts.Components);
+    parts.Audio = std::make_shared<AudioDevice>(parts.Options.Silent ? AudioOutput::Silent : AudioOutput::Default);
+    parts.Mixer = std::make_shared<AudioMixer>();
+    parts.Sources = std::make_shared<AudioSourcePool>(parts.Audio);
+    parts.Randomness = std::make_shared<Random>(parts.Options.Seed);
+    if (!parts.Options.Clock) parts.Options.Clock = std::make_shared<SystemWallClock>();
+    parts.GameWorld = std::make_shared<World>(*parts.Scheduler);
+
+    auto& container = *parts.Project;
+    BindShared(container, parts.Scheduler);
+    BindShared(container, parts.Application);
+    BindShared(container, parts.Assets);
+    BindShared(container, parts.Templates);
+    BindShared(container, parts.Components);
+    BindShared(container, parts.Audio);
+    BindShared(container, parts.Mixer);
+    BindShared(container, parts.Sources);
+    BindShared(container, parts.Randomness);
+    BindShared(container, parts.GameWorld);
+    container.Bind<WallClock>().FromInstance(parts.Options.Clock);
+    ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
+    container.Start();
+
+    if (window) parts.Renderer = std::make_unique<FrameRenderer>();
+    auto& loading = parts.GameWorld->AddScene("LoadingScene", container);
+    loading.Root().AddChild(parts.Components->Instantiate(parts.Templates->Get("Scenes/LoadingScene")));
+}
+
+Game::~Game() {
+    auto& parts = *_parts;
+    // Scene objects first (their waits end by their destroy tokens), then the services, then the clocks.
+    parts.GameWorld->Shutdown();
+    parts.Project->Dispose();
+    parts.Scheduler->Shutdown();
+}
+
+void Game::OnInput(const InputEvent& event) {
+    if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+        _parts->Application->FocusChanged.Raise(focus->Focused);
+        return;
+    }
+}
+
+void Game::OnPauseChanged(bool paused) { _parts->Application->PauseChanged.Raise(paused); }
+
+void Game::OnResize(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
+    _parts->WindowSize = windowSize;
+    _parts->DrawableSize = drawableSize;
+}
+
+void Game::OnFrame(double deltaSeconds) {
+    auto& parts = *_parts;
+    parts.Scheduler->Tick(deltaSeconds);
+    parts.Project->Tick();
+    parts.GameWorld->Update(static_cast<float>(deltaSeconds));
+    parts.Project->LateTick();
+    parts.Sources->Update(deltaSeconds);
+}
+
+bool Game::OnDraw() {
+    auto& parts = *_parts;
+    if (!parts.Renderer) return false;
+    Camera camera;
+    parts.Renderer->Begin(camera, parts.DrawableSize, parts.GameWindow->PixelDensity());
+    parts.Renderer->SetSky(SkyGradient::Home());
+    parts.Renderer->End();
+    return true;
+}
+
+bool Game::WantsQuit() const { return _parts->Application->QuitRequested; }
+int Game::TargetFrameRate() const { return _parts->Application->TargetFrameRate; }
+
+Container& Game::ProjectContainer() { return *_parts->Project; }
+World& Game::GameWorld() { return *_parts->GameWorld; }
+FrameScheduler& Game::Scheduler() { return *_parts->Scheduler; }
+
+}  // namespace plumerin

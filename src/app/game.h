@@ -1,0 +1,60 @@
+// The whole game: the composition root, the world, the order of a frame and its drawing. A window or the test
+// driver hosts it; the simulation runs the same without a GL context.
+#pragma once
+
+#include "engine/platform/host.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+namespace plumerin {
+
+class AssetStore;
+class AudioDevice;
+class Container;
+class FrameScheduler;
+class SignalBus;
+class WallClock;
+class Window;
+class World;
+class ApplicationState;
+
+struct GameOptions {
+    std::filesystem::path DataFolder;
+    std::filesystem::path PackedAssets;
+    // Files here take the place of packed ones with the same name.
+    std::filesystem::path AssetsOverride;
+    std::uint64_t Seed = 0;
+    std::shared_ptr<WallClock> Clock;
+    bool Silent = false;
+    // Design-pixel size used when there is no window.
+    glm::ivec2 ScreenSize{540, 960};
+};
+
+class Game final : public HostClient {
+public:
+    // Throws with one clear line when the packed assets cannot be opened.
+    Game(GameOptions options, Window* window);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game() override;
+
+    void OnInput(const InputEvent& event) override;
+    void OnPauseChanged(bool paused) override;
+    void OnResize(glm::ivec2 windowSize, glm::ivec2 drawableSize) override;
+    void OnFrame(double deltaSeconds) override;
+    bool OnDraw() override;
+    bool WantsQuit() const override;
+    int TargetFrameRate() const override;
+
+    Container& ProjectContainer();
+    World& GameWorld();
+    FrameScheduler& Scheduler();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> _parts;
+};
+
+}  // namespace plumerin

@@ -1,0 +1,128 @@
+#include "engine/platform/host.h"
+
+#include "engine/platform/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace plumerin {
+namespace {
+
+std::optional<Key> KeyOf(SDL_Keycode code) {
+    switch (code) {
+        case SDLK_BACKSPACE: return Key::Backspace;
+        case SDLK_DELETE: return Key::Delete;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_ESCAPE: return Key::Escape;
+        case SDLK_TAB: return Key::Tab;
+        case SDLK_LEFT: return Key::Left;
+        case SDLK_RIGHT: return Key::Right;
+        case SDLK_HOME: return Key::Home;
+        case SDLK_END: return Key::End;
+        default: return std::nullopt;
+    }
+}
+
+double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+}  // namespace
+
+bool Host::Pump(HostClient& client) {
+    const double now = Seconds(SDL_GetPerformanceCounter());
+    const glm::vec2 windowSize = _window.Size();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                // Touches arrive as finger events; their mouse echoes would count twice.
+                if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+                client.OnInput(PointerEvent{event.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up,
+                                            0,
+                                            {static_cast<float>(event.button.x), static_cast<float>(event.button.y)},
+                                            {},
+                                            now});
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+                client.OnInput(PointerEvent{PointerPhase::Move,
+                                            0,
+                                            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
+                                            {},
+                                            now});
+                break;
+            case SDL_MOUSEWHEEL: {
+                int x = 0;
+                int y = 0;
+                SDL_GetMouseState(&x, &y);
+                client.OnInput(PointerEvent{PointerPhase::Wheel,
+                                            0,
+                                            {static_cast<float>(x), static_cast<float>(y)},
+                                            {event.wheel.preciseX, event.wheel.preciseY},
+                                            now});
+                break;
+            }
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION: {
+                const auto phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                   : event.type == SDL_FINGERUP ? PointerPhase::Up
+                                                                : PointerPhase::Move;
+                client.OnInput(PointerEvent{phase, static_cast<int>(event.tfinger.fingerId) + 1,
+                                            glm::vec2(event.tfinger.x, event.tfinger.y) * windowSize, {}, now});
+                break;
+            }
+            case SDL_TEXTINPUT: client.OnInput(TextEvent{event.text.text}); break;
+            case SDL_KEYDOWN:
+                if (const auto key = KeyOf(event.key.keysym.sym)) client.OnInput(KeyEvent{*key});
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: {
+                        const bool focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                        if (focused != _focused) client.OnInput(FocusEvent{focused});
+                        _focused = focused;
+                        break;
+                    }
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_RESTORED: {
+                        const bool paused = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+                        if (paused != _paused) client.OnPauseChanged(paused);
+                        _paused = paused;
+                        break;
+                    }
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: client.OnResize(_window.Size(), _window.DrawableSize()); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+void Host::Run(HostClient& client) {
+    SDL_StartTextInput();
+    client.OnResize(_window.Size(), _window.DrawableSize());
+    double previous = Seconds(SDL_GetPerformanceCounter());
+    while (Pump(client) && !client.WantsQuit()) {
+        const double now = Seconds(SDL_GetPerformanceCounter());
+        client.OnFrame(std::min(now - previous, _options.MaxDeltaSeconds));
+        previous = now;
+        if (client.OnDraw()) _window.Present();
+        // Keep to the frame rate also when vsync is off or nothing was drawn.
+        const double frameSeconds = 1.0 / std::max(1, client.TargetFrameRate());
+        const double spent = Seconds(SDL_GetPerformanceCounter()) - now;
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+    }
+    if (_focused) client.OnInput(FocusEvent{false});
+    if (!_paused) client.OnPauseChanged(true);
+    SDL_StopTextInput();
+}
+
+}  // namespace plumerin

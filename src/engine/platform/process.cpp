@@ -1,0 +1,20 @@
+#include "engine/platform/process.h"
+
+#include <cstdlib>
+#include <string_view>
+#include <system_error>
+
+namespace plumerin {
+
+std::filesystem::path ExecutableFolder() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path() : executable.parent_path();
+}
+
+AudioOutput AudioOutputFromEnvironment() {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver && std::string_view(driver) == "dummy" ? AudioOutput::Silent : AudioOutput::Default;
+}
+
+}  // namespace plumerin

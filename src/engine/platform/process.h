@@ -1,0 +1,15 @@
+// Facts about the running program that only the operating system knows.
+#pragma once
+
+#include "engine/audio/audio_device.h"
+
+#include <filesystem>
+
+namespace plumerin {
+
+// The folder of the running executable; the packed assets sit beside it.
+std::filesystem::path ExecutableFolder();
+// Silent when the environment asks for no sound output (SDL_AUDIODRIVER=dummy), else the default device.
+AudioOutput AudioOutputFromEnvironment();
+
+}  // namespace plumerin
