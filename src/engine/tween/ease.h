@@ -7,15 +7,22 @@
 
 namespace plumerin {
 
-// Each name is listed once; the enumeration and its names are made from this list.
-#define PLUMERIN_EASES(X)                                                                                         \
-    X(Linear)                                                                                                     \
-    X(InSine)                                                                                                     \
-    X(OutSine)                                                                                                    \
-    X(InOutSine) X(InQuad) X(OutQuad) X(InOutQuad) X(InCubic) X(OutCubic) X(InOutCubic) X(InQuart) X(OutQuart)    \
-        X(InOutQuart) X(InQuint) X(OutQuint) X(InOutQuint) X(InExpo) X(OutExpo) X(InOutExpo) X(InCirc) X(OutCirc) \
-            X(InOutCirc) X(InBack) X(OutBack) X(InOutBack) X(InElastic) X(OutElastic) X(InOutElastic) X(InBounce) \
-                X(OutBounce) X(InOutBounce)
+// Each name is listed once; the enumeration and its names are made from this list. After Linear the eases
+// come in threes, In, Out and InOut, which Evaluate relies on.
+// clang-format off
+#define PLUMERIN_EASES(X) \
+    X(Linear) \
+    X(InSine) X(OutSine) X(InOutSine) \
+    X(InQuad) X(OutQuad) X(InOutQuad) \
+    X(InCubic) X(OutCubic) X(InOutCubic) \
+    X(InQuart) X(OutQuart) X(InOutQuart) \
+    X(InQuint) X(OutQuint) X(InOutQuint) \
+    X(InExpo) X(OutExpo) X(InOutExpo) \
+    X(InCirc) X(OutCirc) X(InOutCirc) \
+    X(InBack) X(OutBack) X(InOutBack) \
+    X(InElastic) X(OutElastic) X(InOutElastic) \
+    X(InBounce) X(OutBounce) X(InOutBounce)
+// clang-format on
 
 #define PLUMERIN_EASE_ENUMERATOR(name) name,
 enum class Ease { PLUMERIN_EASES(PLUMERIN_EASE_ENUMERATOR) };

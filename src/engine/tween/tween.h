@@ -90,12 +90,13 @@ public:
     Task<void> AsTask(CancellationToken token = {}) const;
 
 protected:
-    TweenControls() = default;
-    explicit TweenControls(std::weak_ptr<detail::TweenState> state) : _state(std::move(state)) {}
     std::shared_ptr<detail::TweenState> Lock() const { return _state.lock(); }
 
 private:
+    friend Self;
     friend class Sequence;
+    TweenControls() = default;
+    explicit TweenControls(std::weak_ptr<detail::TweenState> state) : _state(std::move(state)) {}
     template <class Change>
     Self& Edit(Change change);
     Self& SetCallback(std::function<void()> detail::TweenCallbacks::* slot, std::function<void()> callback);

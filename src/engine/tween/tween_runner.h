@@ -78,7 +78,7 @@ public:
                         float elasticity = 1.0f);
     Tween ShakePosition(AnimatedObject object, glm::vec3 strength, float duration, int vibrato = 10,
                         std::uint32_t seed = 0);
-    // `jumps` hops of `height` (along local Y) on the way to `target`.
+    // `jumps` hops of `height` (up the parent's Y) on the way to the local position `target`.
     Tween Jump(AnimatedObject object, glm::vec3 target, float height, int jumps, float duration);
 
     // An empty sequence to fill with Append, Join and Insert.

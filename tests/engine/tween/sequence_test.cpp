@@ -123,6 +123,31 @@ TEST_F(SequenceTest, NestedSequencesAddUpAndTheirWaitersEndWithThem) {
                                                "after starts at 0.375000", "after ends at 0.500000"}));
 }
 
+TEST_F(SequenceTest, AKeptSequencePausesAndRestartsWithItsCallbacks) {
+    int presses = 0;
+    auto press = tweens.Sequence();
+    press.Append(tweens.Scale(icon, 0.5f, 0.0625f).SetEase(Ease::Linear))
+        .Append(tweens.Scale(icon, 1.0f, 0.0625f).SetEase(Ease::Linear))
+        .AppendCallback([&] { ++presses; })
+        .SetAutoKill(false);
+    Frames(8);
+    EXPECT_TRUE(press.IsComplete() && press.IsAlive());
+    press.Restart();
+    Frames(2);
+    const float held = icon->GetTransform().LocalScale().x;
+    EXPECT_FLOAT_EQ(held, 0.75f);
+    press.Pause();
+    Frames(10);
+    EXPECT_EQ(icon->GetTransform().LocalScale().x, held);
+    press.Play();
+    Frames(6);
+    EXPECT_EQ(presses, 2);
+    EXPECT_EQ(icon->GetTransform().LocalScale(), glm::vec3(1.0f));
+    EXPECT_TRUE(press.IsAlive());
+    press.Kill();
+    EXPECT_FALSE(press.IsAlive());
+}
+
 TEST_F(SequenceTest, RefusesWhatCannotJoinAndStaysUsable) {
     auto running = Traced("running", 0.25f);
     Frames(1);
