@@ -30,6 +30,11 @@ UiRect FitAspect(const UiRect& rect, glm::vec2 size) {
 
 }  // namespace
 
+const UiSprite* SpriteOrFlat(const UiServices& services, std::string_view name) {
+    if (name.empty()) return &kFlat;
+    return services.Sprites ? services.Sprites->FindSprite(name) : nullptr;
+}
+
 void Image::Load(const TemplateAttributes& attributes) {
     LoadGraphic(attributes, true);
     _sprite = attributes.String("sprite");
@@ -63,10 +68,8 @@ std::vector<std::string> Image::SpriteNames() const {
 }
 
 const UiSprite* Image::Find(const UiServices& services) {
-    if (_sprite.empty()) return &kFlat;
-    if (!services.Sprites) return nullptr;
-    const auto* sprite = services.Sprites->FindSprite(_sprite);
-    if (!sprite && _reported != _sprite) {
+    const auto* sprite = SpriteOrFlat(services, _sprite);
+    if (!sprite && services.Sprites && _reported != _sprite) {
         _reported = _sprite;
         LogError(Object().Path() + ": no sprite '" + _sprite + "'");
     }

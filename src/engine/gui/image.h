@@ -15,6 +15,9 @@ public:
     virtual std::vector<std::string> SpriteNames() const = 0;
 };
 
+// The named sprite, a flat white one for an empty name, or null when the name does not resolve.
+const UiSprite* SpriteOrFlat(const UiServices& services, std::string_view name);
+
 class Image : public Graphic, public SpriteUser {
 public:
     enum class Type { Simple, Sliced, Tiled, Filled };

@@ -35,6 +35,7 @@ public:
 class DragTarget {
 public:
     virtual ~DragTarget() = default;
+    virtual bool AcceptsDrag() const { return true; }
     virtual void OnBeginDrag(const PointerInfo& /*pointer*/) {}
     virtual void OnDrag(const PointerInfo& /*pointer*/) {}
     virtual void OnEndDrag(const PointerInfo& /*pointer*/) {}

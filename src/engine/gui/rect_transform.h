@@ -39,6 +39,7 @@ public:
     void Stretch(const UiInsets& insets = {});
     // Measured against the whole visible screen instead of the parent, as a dimming backdrop is.
     bool FollowsScreen() const { return _screen; }
+    void SetFollowsScreen(bool screen) { _screen = screen; }
 
     // Where the anchors put this element inside `parent`, before any scale.
     UiRect Place(const UiRect& parent) const;

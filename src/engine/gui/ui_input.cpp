@@ -68,7 +68,7 @@ bool UiInput::PointerDown(const PointerInfo& info) {
     Press press;
     press.Hit = hit;
     press.Target = target;
-    press.Drag = FindUp<DragTarget>(hit, [](const DragTarget&) { return true; });
+    press.Drag = FindUp<DragTarget>(hit, [](const DragTarget& t) { return t.AcceptsDrag(); });
     press.PressPosition = press.Position = info.Position;
     PointerInfo pressed = info;
     pressed.PressPosition = info.Position;
