@@ -189,7 +189,8 @@ std::vector<UiRect> GridLayoutGroup::Arrange(const std::vector<LayoutChild>& chi
     const glm::vec2 origin = inner.Min() + (inner.Size() - block) * ChildAlignment;
     std::vector<UiRect> out;
     for (int i = 0; i < count; ++i) {
-        const glm::vec2 cell(static_cast<float>(i % columns), static_cast<float>(i / columns));
+        const int row = i / columns;
+        const glm::vec2 cell(static_cast<float>(i % columns), static_cast<float>(row));
         const glm::vec2 min = origin + cell * (CellSize + CellSpacing);
         out.push_back({min.x, min.y, CellSize.x, CellSize.y});
     }
