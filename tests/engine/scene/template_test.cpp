@@ -1,6 +1,8 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 
+#include "support/template_files.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -29,13 +31,7 @@ protected:
               <style name="Title"><Label size="34" color="@ink"/></style>
             </theme>)",
                     "Theme.xml");
-        library = std::make_unique<TemplateLibrary>(
-            [this](std::string_view address) -> std::optional<std::string> {
-                const auto it = files.find(std::string(address));
-                if (it == files.end()) return std::nullopt;
-                return it->second;
-            },
-            theme);
+        library = std::make_unique<TemplateLibrary>(FromFiles(files), theme);
         registry.Register<Label>("Label");
     }
 
