@@ -55,7 +55,7 @@ void BindShared(Container& container, const std::shared_ptr<T>& instance) {
 std::shared_ptr<AssetStore> OpenAssets(const GameOptions& options) {
     auto store = AssetStore::Open(options.PackedAssets, options.AssetsOverride);
     if (!store.Ok()) throw std::runtime_error("Cannot open the game's assets: " + store.Error());
-    return std::make_shared<AssetStore>(std::move(store.Value()));
+    return std::make_shared<AssetStore>(std::move(store).Value());
 }
 
 }  // namespace
@@ -66,12 +66,13 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     parts.GameWindow = window;
     parts.WindowSize = parts.DrawableSize = parts.Options.ScreenSize;
     parts.Assets = OpenAssets(parts.Options);
-    if (parts.Assets->Exists("UI/Theme.xml")) parts.GameTheme->Load(parts.Assets->ReadText("UI/Theme.xml").Value(), "UI/Theme.xml");
+    if (parts.Assets->Exists("UI/Theme.xml"))
+        parts.GameTheme->Load(parts.Assets->ReadText("UI/Theme.xml").Value(), "UI/Theme.xml");
     parts.Templates = std::make_shared<TemplateLibrary>(
         [assets = parts.Assets](std::string_view address) -> std::optional<std::string> {
             auto text = assets->ReadText(std::string(address) + ".xml");
             if (!text.Ok()) return std::nullopt;
-            return std::move(text.Value());
+            return std::move(text).Value();
         },
         parts.GameTheme);
     RegisterGameComponents(*parts.Components);

@@ -6,8 +6,8 @@
 #include "engine/platform/process.h"
 #include "engine/platform/window.h"
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <exception>

@@ -60,7 +60,7 @@ struct Picture {
     float DesignWidth = 0;
     float DesignHeight = 0;
     SliceBorders Slice;
-    Image Pixels;
+    Bitmap Pixels;
 };
 
 [[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
@@ -171,13 +171,13 @@ void Rasterise(const Options& options, std::vector<Picture>& pictures) {
 
 // Copies a picture into its cell and repeats its edge pixels into the padding, so that filtering at the border
 // samples the picture's own colour and never a neighbour's.
-void Blit(Image& page, const Image& picture, int left, int top, int padding) {
-    for (int y = -padding; y < picture.Height + padding; ++y) {
-        const int sourceY = std::clamp(y, 0, picture.Height - 1);
-        for (int x = -padding; x < picture.Width + padding; ++x) {
-            const int sourceX = std::clamp(x, 0, picture.Width - 1);
-            const auto from = static_cast<std::size_t>(sourceY * picture.Width + sourceX) * 4;
-            const auto to = static_cast<std::size_t>((top + y) * page.Width + left + x) * 4;
+void Blit(Bitmap& page, const Bitmap& picture, int left, int top, int padding) {
+    for (int y = -padding; y < picture.Size.y + padding; ++y) {
+        const int sourceY = std::clamp(y, 0, picture.Size.y - 1);
+        for (int x = -padding; x < picture.Size.x + padding; ++x) {
+            const int sourceX = std::clamp(x, 0, picture.Size.x - 1);
+            const auto from = static_cast<std::size_t>(sourceY * picture.Size.x + sourceX) * 4;
+            const auto to = static_cast<std::size_t>((top + y) * page.Size.x + left + x) * 4;
             std::copy_n(picture.Pixels.begin() + static_cast<std::ptrdiff_t>(from), 4,
                         page.Pixels.begin() + static_cast<std::ptrdiff_t>(to));
         }
@@ -197,7 +197,7 @@ std::vector<Placement> PackPage(const Options& options, const std::vector<Pictur
     for (const auto index : remaining) {
         const auto& image = pictures[index].Pixels;
         rects.push_back(
-            {static_cast<int>(index), image.Width + 2 * options.Padding, image.Height + 2 * options.Padding});
+            {static_cast<int>(index), image.Size.x + 2 * options.Padding, image.Size.y + 2 * options.Padding});
     }
     std::vector<stbrp_node> nodes(static_cast<std::size_t>(options.PageSize));
     stbrp_context context;
@@ -213,7 +213,7 @@ std::vector<Placement> PackPage(const Options& options, const std::vector<Pictur
 int UsedHeight(const std::vector<Picture>& pictures, const std::vector<Placement>& placed, int padding) {
     int height = 0;
     for (const auto& place : placed)
-        height = std::max(height, place.Y + pictures[place.Picture].Pixels.Height + 2 * padding);
+        height = std::max(height, place.Y + pictures[place.Picture].Pixels.Size.y + 2 * padding);
     return (height + 3) / 4 * 4;
 }
 
@@ -240,25 +240,26 @@ Atlas Pack(const Options& options, const std::vector<Picture>& pictures) {
             Fail(fmt::format("{} does not fit on a {} pixel page", pictures[remaining.front()].Svg.string(),
                              options.PageSize));
         const int pageIndex = static_cast<int>(atlas.Pages().size());
-        Image page{options.PageSize, UsedHeight(pictures, placed, options.Padding), {}};
-        page.Pixels.assign(static_cast<std::size_t>(page.Width * page.Height) * 4, 0);
+        Bitmap page{{options.PageSize, UsedHeight(pictures, placed, options.Padding)}, {}};
+        page.Pixels.assign(static_cast<std::size_t>(page.Size.x * page.Size.y) * 4, 0);
         for (const auto& place : placed) {
             const auto& picture = pictures[place.Picture];
             const int x = place.X + options.Padding;
             const int y = place.Y + options.Padding;
             Blit(page, picture.Pixels, x, y, options.Padding);
             atlas.AddSprite(picture.Name, {pageIndex,
-                                           {x, y, picture.Pixels.Width, picture.Pixels.Height},
+                                           {x, y, picture.Pixels.Size.x, picture.Pixels.Size.y},
                                            picture.DesignWidth,
                                            picture.DesignHeight,
                                            picture.Slice});
             std::erase(remaining, place.Picture);
         }
         const auto file = fmt::format("{}_{}.png", name.filename().string(), pageIndex);
-        if (!stbi_write_png((folder / file).c_str(), page.Width, page.Height, 4, page.Pixels.data(), page.Width * 4)) {
+        if (!stbi_write_png((folder / file).c_str(), page.Size.x, page.Size.y, 4, page.Pixels.data(),
+                            page.Size.x * 4)) {
             Fail(fmt::format("cannot write {}", (folder / file).string()));
         }
-        atlas.AddPage({(name.parent_path() / file).generic_string(), page.Width, page.Height});
+        atlas.AddPage({(name.parent_path() / file).generic_string(), page.Size.x, page.Size.y});
     }
     return atlas;
 }
@@ -280,8 +281,8 @@ void Cook(const Options& options) {
     Rasterise(options, pictures);
     for (const auto& picture : pictures) {
         const auto& image = picture.Pixels;
-        if (picture.Slice.Left + picture.Slice.Right > image.Width ||
-            picture.Slice.Top + picture.Slice.Bottom > image.Height) {
+        if (picture.Slice.Left + picture.Slice.Right > image.Size.x ||
+            picture.Slice.Top + picture.Slice.Bottom > image.Size.y) {
             Fail(fmt::format("{}: data-slice borders are wider than the picture", picture.Svg.string()));
         }
     }

@@ -92,7 +92,7 @@ public:
     }
 
     void Save(const std::string& path) const {
-        Image image{{_width, _height}, {}};
+        Bitmap image{{_width, _height}, {}};
         image.Pixels.reserve(_pixels.size() * 4);
         for (const auto& pixel : _pixels) {
             for (int channel = 0; channel < 3; ++channel) {

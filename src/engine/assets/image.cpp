@@ -20,7 +20,7 @@
 
 namespace plumerin {
 
-AssetResult<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name) {
+AssetResult<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name) {
     if (bytes.empty() || bytes.size() > INT_MAX) return AssetError{"image '" + std::string(name) + "' is empty"};
     int width = 0;
     int height = 0;
@@ -32,10 +32,10 @@ AssetResult<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string_
         return AssetError{"image '" + std::string(name) + "' does not decode: " + stbi_failure_reason()};
     }
     const auto size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    return Image{width, height, std::vector<std::uint8_t>(pixels.get(), pixels.get() + size)};
+    return Bitmap{{width, height}, std::vector<std::uint8_t>(pixels.get(), pixels.get() + size)};
 }
 
-AssetResult<Image> LoadImage(const AssetStore& store, std::string_view name) {
+AssetResult<Bitmap> LoadImage(const AssetStore& store, std::string_view name) {
     auto bytes = store.ReadBytes(name);
     if (!bytes) return AssetError{bytes.Error()};
     return DecodeImage(bytes.Value(), name);

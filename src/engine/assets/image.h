@@ -3,6 +3,7 @@
 
 #include "engine/assets/asset_result.h"
 #include "engine/assets/asset_store.h"
+#include "engine/render/image.h"
 
 #include <cstdint>
 #include <span>
@@ -11,15 +12,8 @@
 
 namespace plumerin {
 
-struct Image {
-    int Width = 0;
-    int Height = 0;
-    // Rows top to bottom, four bytes a pixel.
-    std::vector<std::uint8_t> Pixels;
-};
-
 // `name` only labels the error.
-AssetResult<Image> DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name);
-AssetResult<Image> LoadImage(const AssetStore& store, std::string_view name);
+AssetResult<Bitmap> DecodeImage(std::span<const std::uint8_t> bytes, std::string_view name);
+AssetResult<Bitmap> LoadImage(const AssetStore& store, std::string_view name);
 
 }  // namespace plumerin

@@ -12,17 +12,27 @@ namespace {
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_BACKSPACE: return Key::Backspace;
-        case SDLK_DELETE: return Key::Delete;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
+        case SDLK_DELETE:
+            return Key::Delete;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
-        case SDLK_ESCAPE: return Key::Escape;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_HOME: return Key::Home;
-        case SDLK_END: return Key::End;
-        default: return std::nullopt;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_HOME:
+            return Key::Home;
+        case SDLK_END:
+            return Key::End;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -36,7 +46,8 @@ bool Host::Pump(HostClient& client) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 // Touches arrive as finger events; their mouse echoes would count twice.
@@ -72,11 +83,16 @@ bool Host::Pump(HostClient& client) {
                 const auto phase = event.type == SDL_FINGERDOWN ? PointerPhase::Down
                                    : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                                 : PointerPhase::Move;
-                client.OnInput(PointerEvent{phase, static_cast<int>(event.tfinger.fingerId) + 1,
-                                            glm::vec2(event.tfinger.x, event.tfinger.y) * windowSize, {}, now});
+                client.OnInput(PointerEvent{phase,
+                                            static_cast<int>(event.tfinger.fingerId) + 1,
+                                            glm::vec2(event.tfinger.x, event.tfinger.y) * windowSize,
+                                            {},
+                                            now});
                 break;
             }
-            case SDL_TEXTINPUT: client.OnInput(TextEvent{event.text.text}); break;
+            case SDL_TEXTINPUT:
+                client.OnInput(TextEvent{event.text.text});
+                break;
             case SDL_KEYDOWN:
                 if (const auto key = KeyOf(event.key.keysym.sym)) client.OnInput(KeyEvent{*key});
                 break;
@@ -96,11 +112,15 @@ bool Host::Pump(HostClient& client) {
                         _paused = paused;
                         break;
                     }
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: client.OnResize(_window.Size(), _window.DrawableSize()); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        client.OnResize(_window.Size(), _window.DrawableSize());
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     return true;

@@ -5,7 +5,7 @@
 
 namespace plumerin {
 
-void SavePng(const Image& image, const std::filesystem::path& path) {
+void SavePng(const Bitmap& image, const std::filesystem::path& path) {
     const auto png = EncodePng(image);
     if (png.empty())
         throw std::runtime_error(path.string() + ": cannot encode a " + std::to_string(image.Size.x) + "x" +

@@ -8,6 +8,6 @@
 namespace plumerin {
 
 // Throws naming the file when it cannot be written.
-void SavePng(const Image& image, const std::filesystem::path& path);
+void SavePng(const Bitmap& image, const std::filesystem::path& path);
 
 }  // namespace plumerin

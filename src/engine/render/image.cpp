@@ -5,12 +5,12 @@
 
 namespace plumerin {
 
-glm::u8vec4 Image::At(int x, int y) const {
+glm::u8vec4 Bitmap::At(int x, int y) const {
     const auto i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(Size.x) + static_cast<std::size_t>(x)) * 4;
     return {Pixels[i], Pixels[i + 1], Pixels[i + 2], Pixels[i + 3]};
 }
 
-std::vector<std::uint8_t> EncodePng(const Image& image) {
+std::vector<std::uint8_t> EncodePng(const Bitmap& image) {
     std::vector<std::uint8_t> png;
     const auto append = [](void* context, void* data, int size) {
         auto& out = *static_cast<std::vector<std::uint8_t>*>(context);

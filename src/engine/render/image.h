@@ -9,13 +9,13 @@
 
 namespace plumerin {
 
-struct Image {
+struct Bitmap {
     glm::ivec2 Size{0};
     std::vector<std::uint8_t> Pixels;
 
     glm::u8vec4 At(int x, int y) const;
 };
 
-std::vector<std::uint8_t> EncodePng(const Image& image);
+std::vector<std::uint8_t> EncodePng(const Bitmap& image);
 
 }  // namespace plumerin

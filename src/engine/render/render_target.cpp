@@ -83,11 +83,11 @@ void RenderTarget::BlitTo(GLuint framebuffer, glm::ivec2 size) const {
                       size == _size ? GL_NEAREST : GL_LINEAR);
 }
 
-Image RenderTarget::ReadPixels() const { return ReadFramebuffer(_textureFramebuffer.Get(), _size); }
+Bitmap RenderTarget::ReadPixels() const { return ReadFramebuffer(_textureFramebuffer.Get(), _size); }
 
-Image ReadFramebuffer(GLuint framebuffer, glm::ivec2 size) {
-    Image image{size,
-                std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4)};
+Bitmap ReadFramebuffer(GLuint framebuffer, glm::ivec2 size) {
+    Bitmap image{size,
+                 std::vector<std::uint8_t>(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4)};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Pixels.data());

@@ -34,7 +34,7 @@ public:
     // Copies the resolved colour into `framebuffer` (0 is the window's), stretched to `size`.
     void BlitTo(GLuint framebuffer, glm::ivec2 size) const;
     // The resolved colour, top row first.
-    Image ReadPixels() const;
+    Bitmap ReadPixels() const;
 
 private:
     glm::ivec2 _size;
@@ -47,6 +47,6 @@ private:
 };
 
 // Reads `size` pixels from the bottom left of `framebuffer` into an image, top row first.
-Image ReadFramebuffer(GLuint framebuffer, glm::ivec2 size);
+Bitmap ReadFramebuffer(GLuint framebuffer, glm::ivec2 size);
 
 }  // namespace plumerin

@@ -71,12 +71,12 @@ TEST(CookedAtlas, HoldsEverySvgOfTheArt) {
     ASSERT_TRUE(store.Ok()) << store.Error();
     const auto atlas = LoadAtlas(store.Value(), "UI/atlas.json");
     ASSERT_TRUE(atlas.Ok()) << atlas.Error();
-    std::vector<Image> pages;
+    std::vector<Bitmap> pages;
     for (const auto& page : atlas.Value().Pages()) {
         auto image = LoadImage(store.Value(), page.Asset);
         ASSERT_TRUE(image.Ok()) << image.Error();
-        ASSERT_EQ(image.Value().Width, page.Width);
-        ASSERT_EQ(image.Value().Height, page.Height);
+        ASSERT_EQ(image.Value().Size.x, page.Width);
+        ASSERT_EQ(image.Value().Size.y, page.Height);
         pages.push_back(std::move(image).Value());
     }
     const fs::path art = PLUMERIN_ART_DIR;
@@ -94,7 +94,7 @@ TEST(CookedAtlas, HoldsEverySvgOfTheArt) {
         EXPECT_EQ(sliced, !sprite->Slice.IsEmpty()) << name;
         const auto& page = pages[static_cast<std::size_t>(sprite->Page)];
         const auto pixel = [&page](int x, int y) {
-            const auto at = page.Pixels.begin() + (static_cast<std::ptrdiff_t>(y) * page.Width + x) * 4;
+            const auto at = page.Pixels.begin() + (static_cast<std::ptrdiff_t>(y) * page.Size.x + x) * 4;
             return std::vector<std::uint8_t>(at, at + 4);
         };
         const auto& r = sprite->Rect;

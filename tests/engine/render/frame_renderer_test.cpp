@@ -49,7 +49,7 @@ protected:
     }
 };
 
-void ExpectColor(const Image& image, int x, int y, std::uint32_t rgb, int tolerance) {
+void ExpectColor(const Bitmap& image, int x, int y, std::uint32_t rgb, int tolerance) {
     const glm::ivec4 pixel{image.At(x, y)};
     const glm::ivec3 expected{(rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF};
     for (int c = 0; c < 3; ++c) {
@@ -72,7 +72,7 @@ TEST_F(FrameRendererTest, LitTopsKeepTheirColourFillShowsClayAndShadowsLeanToInk
     renderer.DrawShadow({{0.0f, 0.0f, 3.0f}, glm::vec2(1.0f), 1.0f});
     renderer.End();
     target.Resolve();
-    const Image image = target.ReadPixels();
+    const Bitmap image = target.ReadPixels();
 
     EXPECT_EQ(renderer.Stats().DrawCalls, 4) << "two programs for the boxes, the sky, the shadows";
     ExpectColor(image, 16, 32, 0x55D553, 6);
@@ -98,7 +98,7 @@ TEST_F(FrameRendererTest, OverlayIsClippedToItsScissor) {
     renderer.Overlay().PushClip({0, 0, 16, 32});
     renderer.Overlay().Draw(texture.Ref(), {0, 0, 4, 4}, {0, 0, 32, 32});
     renderer.End();
-    const Image image = target.ReadPixels();
+    const Bitmap image = target.ReadPixels();
     ExpectColor(image, 31, 63, 0xFFFFFF, 0);
     ExpectColor(image, 32, 0, 0x000000, 0);
 }
