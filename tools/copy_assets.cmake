@@ -13,7 +13,7 @@ function(plumerin_copy_asset source destination out)
 endfunction()
 
 set(copied_assets)
-foreach(font /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+foreach(font /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
   if(NOT EXISTS "${font}")
     message(FATAL_ERROR "Font ${font} is missing; install fonts-quicksand and fonts-dejavu-core.")
   endif()

@@ -4,6 +4,7 @@
 #include "app/installer_list.h"
 #include "core/installers/project_context_installer.h"
 #include "engine/assets/asset_store.h"
+#include "engine/assets/interface_resources.h"
 #include "engine/async/scheduler.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
@@ -12,6 +13,9 @@
 #include "engine/base/random.h"
 #include "engine/di/container.h"
 #include "engine/di/signal_bus.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/gui_components.h"
+#include "engine/gui/ui_input.h"
 #include "engine/platform/application_state.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
@@ -19,6 +23,7 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween_runner.h"
 
 #include <stdexcept>
 
@@ -40,6 +45,11 @@ struct Game::Parts {
     std::shared_ptr<AudioMixer> Mixer;
     std::shared_ptr<AudioSourcePool> Sources;
     std::shared_ptr<Random> Randomness;
+    std::shared_ptr<TweenRunner> Tweens = std::make_shared<TweenRunner>();
+    std::unique_ptr<InterfaceResources> Interface;
+    Canvas* Screen = nullptr;
+    std::unique_ptr<UiInput> Input;
+    UiDrawList DrawList;
     std::unique_ptr<Container> Project = std::make_unique<Container>();
     std::shared_ptr<World> GameWorld;
     std::unique_ptr<FrameRenderer> Renderer;
@@ -75,7 +85,11 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
             return std::move(text).Value();
         },
         parts.GameTheme);
+    RegisterGuiComponents(*parts.Components);
     RegisterGameComponents(*parts.Components);
+    auto interface = InterfaceResources::Load(parts.Assets);
+    if (!interface.Ok()) throw std::runtime_error("Cannot load the interface: " + interface.Error());
+    parts.Interface = std::move(interface).Value();
     parts.Audio = std::make_shared<AudioDevice>(parts.Options.Silent ? AudioOutput::Silent : AudioOutput::Default);
     parts.Mixer = std::make_shared<AudioMixer>();
     parts.Sources = std::make_shared<AudioSourcePool>(parts.Audio);
@@ -94,19 +108,35 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.Sources);
     BindShared(container, parts.Randomness);
     BindShared(container, parts.GameWorld);
+    BindShared(container, parts.Tweens);
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
 
     if (window) parts.Renderer = std::make_unique<FrameRenderer>();
+    CreateScreen();
     auto& loading = parts.GameWorld->AddScene("LoadingScene", container);
     loading.Root().AddChild(parts.Components->Instantiate(parts.Templates->Get("Scenes/LoadingScene")));
+}
+
+// The canvas every window and overlay of the game is placed on; it lives for the whole run.
+void Game::CreateScreen() {
+    auto& parts = *_parts;
+    auto object = SceneObject::Create("UICanvas");
+    auto& canvas = object->AddComponent<Canvas>();
+    canvas.SetServices(parts.Interface->Services({}));
+    canvas.SetScreen(parts.WindowSize);
+    parts.GameWorld->PersistentScene(*parts.Project).Root().AddChild(object);
+    parts.Screen = &canvas;
+    parts.Input = std::make_unique<UiInput>(canvas);
 }
 
 Game::~Game() {
     auto& parts = *_parts;
     // Scene objects first (their waits end by their destroy tokens), then the services, then the clocks.
+    parts.Input.reset();
     parts.GameWorld->Shutdown();
+    parts.Tweens->Shutdown();
     parts.Project->Dispose();
     parts.Scheduler->Shutdown();
 }
@@ -116,6 +146,8 @@ void Game::OnInput(const InputEvent& event) {
         _parts->Application->FocusChanged.Raise(focus->Focused);
         return;
     }
+    _parts->Screen->Refresh();
+    _parts->Input->Handle(event);
 }
 
 void Game::OnPauseChanged(bool paused) { _parts->Application->PauseChanged.Raise(paused); }
@@ -123,6 +155,7 @@ void Game::OnPauseChanged(bool paused) { _parts->Application->PauseChanged.Raise
 void Game::OnResize(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
     _parts->WindowSize = windowSize;
     _parts->DrawableSize = drawableSize;
+    _parts->Screen->SetScreen(windowSize);
 }
 
 void Game::OnFrame(double deltaSeconds) {
@@ -130,8 +163,15 @@ void Game::OnFrame(double deltaSeconds) {
     parts.Scheduler->Tick(deltaSeconds);
     parts.Project->Tick();
     parts.GameWorld->Update(static_cast<float>(deltaSeconds));
+    parts.Tweens->Update(static_cast<float>(deltaSeconds));
     parts.Project->LateTick();
     parts.Sources->Update(deltaSeconds);
+}
+
+void Game::SetWindow(Window* window) {
+    _parts->GameWindow = window;
+    _parts->Renderer = window ? std::make_unique<FrameRenderer>() : nullptr;
+    if (window) OnResize(window->Size(), window->DrawableSize());
 }
 
 bool Game::OnDraw() {
@@ -140,6 +180,11 @@ bool Game::OnDraw() {
     Camera camera;
     parts.Renderer->Begin(camera, parts.DrawableSize, parts.GameWindow->PixelDensity());
     parts.Renderer->SetSky(SkyGradient::Home());
+    parts.Screen->Refresh();
+    parts.DrawList.Clear();
+    parts.DrawList.PixelScale = parts.Screen->Screen().Scale * parts.GameWindow->PixelDensity();
+    parts.Screen->Draw(parts.DrawList);
+    parts.Interface->Draw(parts.DrawList, parts.Renderer->Overlay());
     parts.Renderer->End();
     return true;
 }
@@ -150,5 +195,6 @@ int Game::TargetFrameRate() const { return _parts->Application->TargetFrameRate;
 Container& Game::ProjectContainer() { return *_parts->Project; }
 World& Game::GameWorld() { return *_parts->GameWorld; }
 FrameScheduler& Game::Scheduler() { return *_parts->Scheduler; }
+Canvas& Game::Screen() { return *_parts->Screen; }
 
 }  // namespace plumerin

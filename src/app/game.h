@@ -19,6 +19,7 @@ class WallClock;
 class Window;
 class World;
 class ApplicationState;
+class Canvas;
 
 struct GameOptions {
     std::filesystem::path DataFolder;
@@ -51,8 +52,14 @@ public:
     Container& ProjectContainer();
     World& GameWorld();
     FrameScheduler& Scheduler();
+    // Draws into this window from now on (the test driver makes one for its first screenshot).
+    void SetWindow(Window* window);
+    // The interface canvas that windows open on.
+    Canvas& Screen();
 
 private:
+    void CreateScreen();
+
     struct Parts;
     std::unique_ptr<Parts> _parts;
 };

@@ -43,6 +43,13 @@ bool IsEs3OrLater(const std::string& version) {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw WindowError(SdlError("no video display"));
+    // Holds the GL driver loaded for the rest of the process (never unloaded): closing the last window would
+    // otherwise unload it, and its own allocations would then read as leaks.
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        const std::string error = SdlError("no OpenGL ES driver");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw WindowError(error);
+    }
     RequestEs3(options);
     SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.Size.x, options.Size.y, Flags(options));
@@ -72,8 +79,7 @@ Window::Window(SDL_Window* window, void* context, std::string glVersion)
 Window::~Window() {
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
-    // The video subsystem stays up until the process ends: shutting it down unloads the GL driver, whose own
-    // allocations then read as leaks, and nothing is gained by it at exit.
+    // The video subsystem and the GL driver stay up until the process ends (see Create).
 }
 
 glm::ivec2 Window::Size() const {

@@ -82,6 +82,20 @@ glm::u8vec4 SpriteBatch::Premultiplied(const glm::vec4& tint) const {
     return glm::u8vec4(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
+void SpriteBatch::DrawMapped(TextureRef texture, const std::array<glm::vec3, 4>& corners,
+                             const std::array<glm::vec2, 4>& uvs, glm::u8vec4 premultiplied) {
+    const auto& clip = _clips.back();
+    if (clip.has_value() && clip->Empty()) return;
+    const float alpha = _alphas.back();
+    const glm::u8vec4 color = alpha >= 1.0f ? premultiplied : glm::u8vec4(glm::vec4(premultiplied) * alpha + 0.5f);
+    const Corner a{corners[0], uvs[0]};
+    const Corner b{corners[1], uvs[1]};
+    const Corner c{corners[2], uvs[2]};
+    const Corner d{corners[3], uvs[3]};
+    AddTriangle(texture, a, b, c, color);
+    AddTriangle(texture, a, c, d, color);
+}
+
 void SpriteBatch::AddTriangle(TextureRef texture, const Corner& a, const Corner& b, const Corner& c,
                               glm::u8vec4 color) {
     const std::size_t space = _spaces.size() - 1;

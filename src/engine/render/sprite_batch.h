@@ -74,6 +74,10 @@ public:
     // Corners from the top left, clockwise on screen; for rotated sprites, particles and world quads.
     void DrawQuad(TextureRef texture, const Rect& source, const std::array<glm::vec3, 4>& corners,
                   const glm::vec4& tint = glm::vec4(1.0f));
+    // Corners and their texture coordinates given one by one (0..1 across the texture), with a premultiplied colour;
+    // for quads that arrive already mapped, such as an interface's draw list.
+    void DrawMapped(TextureRef texture, const std::array<glm::vec3, 4>& corners, const std::array<glm::vec2, 4>& uvs,
+                    glm::u8vec4 premultiplied);
     // Corners keep their size (times `borderScale`, shrunk to fit), edges stretch one way and the middle both.
     void DrawNineSlice(TextureRef texture, const Rect& source, const NineSliceBorders& borders, const Rect& destination,
                        const glm::vec4& tint = glm::vec4(1.0f), float borderScale = 1.0f);

@@ -104,7 +104,7 @@ TEST(CookedAtlas, HoldsEverySvgOfTheArt) {
     }
     EXPECT_EQ(static_cast<std::size_t>(count), atlas.Value().Sprites().size()) << "the atlas holds only the art";
     EXPECT_TRUE(store.Value().Exists("Fonts/Quicksand-Bold.ttf"));
-    EXPECT_TRUE(store.Value().Exists("Fonts/DejaVuSans.ttf"));
+    EXPECT_TRUE(store.Value().Exists("Fonts/DejaVuSans-Bold.ttf"));
     EXPECT_TRUE(LoadImage(store.Value(), "Icons/app_icon").Ok());
 }
 

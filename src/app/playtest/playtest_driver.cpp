@@ -1,0 +1,221 @@
+#include "app/playtest/playtest_driver.h"
+
+#include "engine/base/log.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/ui_query.h"
+#include "engine/platform/image_file.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/scene_object.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+namespace plumerin {
+namespace {
+
+constexpr double StepSeconds = 1.0 / 60.0;
+
+std::optional<double> Number(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::pair<std::string_view, std::string_view> SplitFirst(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    const auto space = text.find(' ');
+    if (space == std::string_view::npos) return {text, {}};
+    auto rest = text.substr(space + 1);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    return {text.substr(0, space), rest};
+}
+
+}  // namespace
+
+struct PlaytestDriver::Answer {
+    nlohmann::ordered_json Json = {{"ok", true}};
+    static Answer Fail(std::string error) {
+        Answer answer;
+        answer.Json["ok"] = false;
+        answer.Json["error"] = std::move(error);
+        return answer;
+    }
+};
+
+PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(options)) {
+    const auto now = DateTime::ParseIso(_options.Now);
+    if (!now.Ok()) throw std::runtime_error("--now: " + now.Error());
+    GameOptions game;
+    game.DataFolder = _options.DataFolder;
+    game.PackedAssets = _options.PackedAssets;
+    game.AssetsOverride = _options.AssetsOverride;
+    game.Seed = _options.Seed;
+    game.Silent = true;
+    game.ScreenSize = _options.Size;
+    // Game time is the frame count times the fixed step, so the clock advances exactly with it.
+    _clock = std::make_shared<GameTimeWallClock>(now.Value(), [this] { return _game ? GameSeconds() : 0.0; });
+    game.Clock = _clock;
+    if (_options.Window) {
+        WindowOptions window;
+        window.Size = _options.Size;
+        _window = Window::Create(window);
+    }
+    _game = std::make_unique<Game>(game, _window.get());
+    Step();
+}
+
+PlaytestDriver::~PlaytestDriver() { Quit(); }
+
+double PlaytestDriver::GameSeconds() const { return static_cast<double>(_frames) * StepSeconds; }
+
+void PlaytestDriver::Quit() {
+    if (_quit || !_game) return;
+    _quit = true;
+    _game->OnInput(FocusEvent{false});
+    _game->OnPauseChanged(true);
+    _game.reset();
+}
+
+void PlaytestDriver::Step() {
+    ++_frames;
+    _game->OnFrame(StepSeconds);
+    if (_window) {
+        if (_game->OnDraw()) _window->Present();
+    }
+}
+
+void PlaytestDriver::Advance(double seconds) {
+    const auto steps = static_cast<long>(std::llround(seconds / StepSeconds));
+    for (long i = 0; i < steps; ++i) Step();
+}
+
+void PlaytestDriver::PointerAt(glm::vec2 position, double holdSeconds) {
+    _game->OnInput(PointerEvent{PointerPhase::Down, 1, position, {}, GameSeconds()});
+    Step();
+    Advance(holdSeconds);
+    _game->OnInput(PointerEvent{PointerPhase::Up, 1, position, {}, GameSeconds()});
+    Step();
+}
+
+PlaytestDriver::Answer PlaytestDriver::Tap(std::string_view name, double holdSeconds) {
+    auto& canvas = _game->Screen();
+    canvas.Refresh();
+    auto* control = FindControl(canvas, name);
+    if (!control) return Answer::Fail("no control named " + std::string(name));
+    RevealControl(canvas, *control);
+    for (const auto& pressable : PressableControls(canvas)) {
+        if (!MatchesPath(*control, pressable.Path) && pressable.Path != control->Path()) continue;
+        PointerAt(pressable.Center, holdSeconds);
+        return {};
+    }
+    return Answer::Fail("control " + std::string(name) + " is covered or cannot be pressed now");
+}
+
+PlaytestDriver::Answer PlaytestDriver::Shot(std::string_view file) {
+    if (file.empty()) return Answer::Fail("shot needs a file name");
+    if (!_window) {
+        WindowOptions options;
+        options.Size = _options.Size;
+        options.Hidden = true;
+        try {
+            _window = Window::Create(options);
+        } catch (const WindowError& error) {
+            return Answer::Fail(std::string("no screenshot: ") + error.what());
+        }
+        _game->SetWindow(_window.get());
+    }
+    _game->OnDraw();
+    try {
+        SavePng(ReadFramebuffer(0, _window->DrawableSize()), std::filesystem::path(std::string(file)));
+    } catch (const std::exception& error) {
+        return Answer::Fail(error.what());
+    }
+    return {};
+}
+
+void PlaytestDriver::AddState(Answer& answer) {
+    auto& canvas = _game->Screen();
+    canvas.Refresh();
+    auto controls = nlohmann::ordered_json::array();
+    for (const auto& control : PressableControls(canvas)) controls.push_back(control.Name);
+    auto texts = nlohmann::ordered_json::array();
+    for (const auto& text : VisibleTexts(canvas)) texts.push_back(text);
+    answer.Json["windows"] = nlohmann::ordered_json::array();
+    answer.Json["controls"] = std::move(controls);
+    answer.Json["texts"] = std::move(texts);
+    answer.Json["blocked"] = false;
+    answer.Json["level"] = nullptr;
+    answer.Json["errors"] = logging::ErrorLines();
+}
+
+PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string_view arguments) {
+    if (command == "wait") {
+        const auto seconds = Number(arguments);
+        if (!seconds || *seconds < 0) return Answer::Fail("wait needs a number of seconds");
+        Advance(*seconds);
+        return {};
+    }
+    if (command == "tap") return Tap(arguments, 0.0);
+    if (command == "hold") {
+        const auto [name, rest] = SplitFirst(arguments);
+        const auto seconds = Number(rest);
+        if (name.empty() || !seconds || *seconds < 0) return Answer::Fail("hold needs a control and seconds");
+        return Tap(name, *seconds);
+    }
+    if (command == "tap-at") {
+        const auto [x, y] = SplitFirst(arguments);
+        const auto px = Number(x);
+        const auto py = Number(y);
+        if (!px || !py) return Answer::Fail("tap-at needs two numbers");
+        PointerAt({static_cast<float>(*px), static_cast<float>(*py)}, 0.0);
+        return {};
+    }
+    if (command == "type") {
+        _game->OnInput(TextEvent{std::string(arguments)});
+        Step();
+        return {};
+    }
+    if (command == "clock") {
+        const auto seconds = Number(arguments);
+        if (!seconds) return Answer::Fail("clock needs a number of seconds");
+        _clock->Jump(TimeSpan::FromSeconds(*seconds));
+        return {};
+    }
+    if (command == "focus") {
+        if (arguments != "on" && arguments != "off") return Answer::Fail("focus takes on or off");
+        _game->OnInput(FocusEvent{arguments == "on"});
+        Step();
+        return {};
+    }
+    if (command == "state") {
+        Answer answer;
+        AddState(answer);
+        return answer;
+    }
+    if (command == "shot") return Shot(arguments);
+    return Answer::Fail("unknown command: " + std::string(command));
+}
+
+std::string PlaytestDriver::Execute(std::string_view line) {
+    const auto [command, arguments] = SplitFirst(line);
+    Answer answer;
+    if (_quit) {
+        answer = Answer::Fail("the game has quit");
+    } else {
+        try {
+            answer = Run(command, arguments);
+        } catch (const std::exception& error) {
+            answer = Answer::Fail(error.what());
+        }
+    }
+    answer.Json["events"] = nlohmann::ordered_json::array();
+    return answer.Json.dump();
+}
+
+}  // namespace plumerin
