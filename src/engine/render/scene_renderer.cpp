@@ -139,6 +139,8 @@ void SceneRenderer::SubmitView(FrameRenderer& renderer, const View& view, const 
     renderer.SetClearColor(view.Camera->ClearColor);
     for (const auto* meshRenderer : _renderers) {
         if (!InMask(mask, meshRenderer->Object().Layer())) continue;
+        // A renderer without a mesh may still lay a shadow, such as one blob under a whole pile.
+        if (meshRenderer->Shadow()) renderer.DrawShadow(meshRenderer->ShadowBlob());
         const Mesh* mesh = MeshOf(*meshRenderer);
         if (mesh == nullptr) continue;
         const MeshDraw draw{mesh, meshRenderer->GetTransform().LocalToWorld(), meshRenderer->Color(),
@@ -147,7 +149,6 @@ void SceneRenderer::SubmitView(FrameRenderer& renderer, const View& view, const 
             renderer.DrawTransparent(draw);
         else
             renderer.Draw(draw);
-        if (meshRenderer->Shadow()) renderer.DrawShadow(meshRenderer->ShadowBlob());
     }
     auto& overlay = renderer.Overlay();
     overlay.UseWorldSpace(camera.ViewProjection());
