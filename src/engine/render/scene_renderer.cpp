@@ -11,6 +11,8 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -29,6 +31,8 @@ public:
         std::memcpy(bytes, &value, sizeof(T));
         for (const unsigned char byte : bytes) _hash = (_hash ^ byte) * 1099511628211ull;
     }
+    // Which object it is, not what it holds.
+    void AddAddress(const void* address) { Add(std::bit_cast<std::uintptr_t>(address)); }
     std::uint64_t Value() const { return _hash; }
 
 private:
@@ -84,18 +88,18 @@ std::uint64_t SceneRenderer::Signature(glm::ivec2 viewport) const {
     if (_sky) print.Add(*_sky);
     for (const auto& view : _views) {
         const Camera camera = view.Camera->View(AspectOf(view.Target ? view.Target->Size() : viewport));
-        print.Add(view.Target);
+        print.AddAddress(view.Target);
         print.Add(camera);
         print.Add(view.Camera->ClearColor);
         print.Add(view.Camera->CullingMask);
     }
     for (const auto* renderer : _renderers) {
-        print.Add(renderer);
+        print.AddAddress(renderer);
         print.Add(renderer->GetTransform().Version());
         print.Add(renderer->Revision());
     }
     for (const auto* sprites : _sprites) {
-        print.Add(sprites);
+        print.AddAddress(sprites);
         print.Add(sprites->GetTransform().Version());
         print.Add(sprites->Revision());
     }
@@ -184,7 +188,8 @@ TextureRef SceneRenderer::Dot() {
             for (int x = 0; x < DotSize; ++x) {
                 const glm::vec2 offset = glm::vec2(x, y) + 0.5f - DotSize * 0.5f;
                 const float fade = glm::clamp(1.0f - glm::length(offset) / (DotSize * 0.5f - 1.0f), 0.0f, 1.0f);
-                pixels[static_cast<std::size_t>((y * DotSize + x) * 4 + 3)] = static_cast<std::uint8_t>(fade * 255.0f);
+                pixels[(static_cast<std::size_t>(y) * DotSize + static_cast<std::size_t>(x)) * 4 + 3] =
+                    static_cast<std::uint8_t>(fade * 255.0f);
             }
         }
         _dot = Texture::FromRgba8(pixels, {DotSize, DotSize});
