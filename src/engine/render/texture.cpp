@@ -40,6 +40,23 @@ Texture Texture::FromRgba8(std::span<const std::uint8_t> pixels, glm::ivec2 size
     return {std::move(name), size};
 }
 
+Texture Texture::FromCoverage(std::span<const std::uint8_t> coverage, glm::ivec2 size) {
+    const auto expected = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
+    if (size.x <= 0 || size.y <= 0 || coverage.size() != expected) {
+        throw std::invalid_argument("coverage texture of " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                                    " given " + std::to_string(coverage.size()) + " bytes");
+    }
+    GlName name = BindNew(false);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, size.x, size.y, 0, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+    // White under the coverage, premultiplied as every blend here expects: all four channels read the coverage.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    return {std::move(name), size};
+}
+
 Texture Texture::Storage(glm::ivec2 size, ColorFormat format) {
     GlName name = BindNew(false);
     glTexStorage2D(GL_TEXTURE_2D, 1, format == ColorFormat::Rgb8 ? GL_RGB8 : GL_RGBA8, size.x, size.y);

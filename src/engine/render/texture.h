@@ -30,6 +30,8 @@ class Texture {
 public:
     // Rows top first; `pixels` holds width * height * 4 bytes.
     static Texture FromRgba8(std::span<const std::uint8_t> pixels, glm::ivec2 size, TextureOptions options = {});
+    // One byte of coverage a pixel, rows top first, sampled as premultiplied white.
+    static Texture FromCoverage(std::span<const std::uint8_t> coverage, glm::ivec2 size);
     // Uninitialised storage, for render targets.
     static Texture Storage(glm::ivec2 size, ColorFormat format);
 

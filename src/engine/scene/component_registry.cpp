@@ -16,7 +16,7 @@ std::shared_ptr<SceneObject> ComponentRegistry::Instantiate(const TemplateNode& 
         const auto factory = _factories.find(element.Type);
         if (factory == _factories.end())
             throw TemplateError(element.Where + ": unknown component '" + element.Type + "'");
-        object->AddComponent(factory->second(TemplateAttributes(element.Attributes, element.Where)));
+        object->AddComponent(factory->second(TemplateAttributes(element.Attributes, element.Where, element.Children)));
     }
     for (const auto& child : node.Children) object->AddChild(Instantiate(child));
     object->SetActive(own.Bool("active", true));

@@ -9,6 +9,9 @@
 namespace plumerin {
 namespace {
 
+// Numbers() with this count takes a list of any length.
+constexpr std::size_t AnyCount = static_cast<std::size_t>(-1);
+
 bool IsObjectAttribute(std::string_view name) {
     return name == "active" || name == "layer" || name == "position" || name == "rotation" || name == "scale";
 }
@@ -58,7 +61,8 @@ std::vector<float> TemplateAttributes::Numbers(std::string_view name, std::size_
         numbers.push_back(number);
         cursor = next;
     }
-    if (numbers.size() != count) Fail(name, "'" + text + "' needs " + std::to_string(count) + " numbers");
+    if (count != AnyCount && numbers.size() != count)
+        Fail(name, "'" + text + "' needs " + std::to_string(count) + " numbers");
     return numbers;
 }
 
@@ -82,6 +86,10 @@ bool TemplateAttributes::Bool(std::string_view name, bool fallback) const {
     if (*value == "true") return true;
     if (*value == "false") return false;
     Fail(name, "'" + *value + "' is neither true nor false");
+}
+
+std::vector<float> TemplateAttributes::Floats(std::string_view name) const {
+    return Find(name) ? Numbers(name, AnyCount) : std::vector<float>{};
 }
 
 glm::vec2 TemplateAttributes::Vec2(std::string_view name, glm::vec2 fallback) const {
@@ -229,10 +237,21 @@ struct TemplateLibrary::Parser {
         return attributes;
     }
 
+    std::vector<TemplateElement> Elements(const Document& document, const pugi::xml_node& parent, std::string_view path,
+                                          const Parameters& parameters) const {
+        std::vector<TemplateElement> elements;
+        for (const auto& child : parent.children()) {
+            if (child.type() != pugi::node_element) continue;
+            elements.push_back({child.name(), Attributes(document, child, path, parameters, false),
+                                Elements(document, child, path, parameters), document.Where(child, path)});
+        }
+        return elements;
+    }
+
     TemplateComponent ParseComponent(const Document& document, const pugi::xml_node& element, std::string_view path,
                                      const Parameters& parameters) const {
         TemplateComponent component{element.name(), Attributes(document, element, path, parameters, false),
-                                    document.Where(element, path)};
+                                    document.Where(element, path), Elements(document, element, path, parameters)};
         const auto style = std::find_if(component.Attributes.begin(), component.Attributes.end(),
                                         [](const auto& attribute) { return attribute.Name == "style"; });
         if (style == component.Attributes.end()) return component;

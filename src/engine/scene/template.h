@@ -1,6 +1,8 @@
 // XML templates: a tree of named objects with components, includes with parameters and theme styles.
 #pragma once
 
+#include "engine/base/enum.h"
+
 #include <glm/glm.hpp>
 
 #include <functional>
@@ -25,11 +27,22 @@ struct TemplateAttribute {
     std::string Value;
 };
 
+// An element inside a component, such as a clip of an animation player, with its own nested elements.
+struct TemplateElement {
+    std::string Type;
+    std::vector<TemplateAttribute> Attributes;
+    std::vector<TemplateElement> Children;
+    std::string Where;
+};
+
 // The attributes of one element after styles, parameters and theme values were applied.
 class TemplateAttributes {
 public:
-    TemplateAttributes(std::vector<TemplateAttribute> attributes, std::string where)
-        : _attributes(std::move(attributes)), _where(std::move(where)) {}
+    TemplateAttributes(std::vector<TemplateAttribute> attributes, std::string where,
+                       std::vector<TemplateElement> children = {})
+        : _attributes(std::move(attributes)), _where(std::move(where)), _children(std::move(children)) {}
+    explicit TemplateAttributes(const TemplateElement& element)
+        : TemplateAttributes(element.Attributes, element.Where, element.Children) {}
 
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     std::string String(std::string_view name, std::string_view fallback = {}) const;
@@ -41,9 +54,15 @@ public:
     glm::vec2 Vec2(std::string_view name, glm::vec2 fallback) const;
     glm::vec3 Vec3(std::string_view name, glm::vec3 fallback) const;
     glm::vec4 Vec4(std::string_view name, glm::vec4 fallback) const;
+    // Any count of numbers, such as a profile of points; empty when absent.
+    std::vector<float> Floats(std::string_view name) const;
+    // One of the enumeration's names, exactly as declared.
+    template <DeclaredEnum E>
+    E Enum(std::string_view name, E fallback) const;
     // "#RRGGBB" or "#RRGGBBAA" as linear 0..1 components (no colour-space conversion).
     glm::vec4 Color(std::string_view name, glm::vec4 fallback) const;
     const std::vector<TemplateAttribute>& All() const { return _attributes; }
+    const std::vector<TemplateElement>& Children() const { return _children; }
     // "file:line: node Path" for error texts.
     const std::string& Where() const { return _where; }
     [[noreturn]] void Fail(std::string_view name, std::string_view problem) const;
@@ -54,12 +73,24 @@ private:
 
     std::vector<TemplateAttribute> _attributes;
     std::string _where;
+    std::vector<TemplateElement> _children;
 };
+
+template <DeclaredEnum E>
+E TemplateAttributes::Enum(std::string_view name, E fallback) const {
+    const auto* text = Find(name);
+    if (!text) return fallback;
+    if (const auto value = ParseEnum<E>(*text)) return *value;
+    std::string names;
+    for (const auto& entry : EnumEntries<E>()) names += (names.empty() ? "" : ", ") + std::string(entry.Name);
+    Fail(name, "'" + *text + "' is none of " + names);
+}
 
 struct TemplateComponent {
     std::string Type;
     std::vector<TemplateAttribute> Attributes;
     std::string Where;
+    std::vector<TemplateElement> Children;
 };
 
 struct TemplateNode {

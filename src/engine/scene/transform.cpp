@@ -21,13 +21,15 @@ void Transform::SetLocalScale(const glm::vec3& scale) {
     _owner.InvalidateTransforms();
 }
 
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+glm::quat EulerDegrees(const glm::vec3& degrees) {
     const glm::vec3 radians = glm::radians(degrees);
     const glm::quat yaw = glm::angleAxis(radians.y, glm::vec3(0, 1, 0));
     const glm::quat pitch = glm::angleAxis(radians.x, glm::vec3(1, 0, 0));
     const glm::quat roll = glm::angleAxis(radians.z, glm::vec3(0, 0, 1));
-    SetLocalRotation(yaw * pitch * roll);
+    return yaw * pitch * roll;
 }
+
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerDegrees(degrees)); }
 
 glm::vec3 Transform::LocalEulerAngles() const { return glm::degrees(glm::eulerAngles(_rotation)); }
 

@@ -10,6 +10,9 @@ namespace plumerin {
 
 class SceneObject;
 
+// Euler angles in degrees, applied Y, then X, then Z, as templates and clips write rotations.
+glm::quat EulerDegrees(const glm::vec3& degrees);
+
 class Transform {
 public:
     explicit Transform(SceneObject& owner) : _owner(owner) {}

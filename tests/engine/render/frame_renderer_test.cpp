@@ -1,7 +1,7 @@
 #include "engine/render/frame_renderer.h"
-#include "engine/platform/window.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/render_target.h"
+#include "support/gl_window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +13,12 @@
 namespace plumerin {
 namespace {
 
-// One hidden window for the whole process, never closed: closing it unloads the GL driver, whose own
-// allocations then read as leaks to the sanitizer.
-Window* SharedWindow(std::string& error) {
-    static Window* window = [&]() -> Window* {
-        try {
-            return Window::Create({"test", {64, 64}, false, false, true, 1, false}).release();
-        } catch (const WindowError& failure) {
-            error = failure.what();
-            return nullptr;
-        }
-    }();
-    return window;
-}
-
 // Draws through a hidden window's context; without any GL context these tests are skipped, and say why.
 class FrameRendererTest : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        if (SharedWindow(error) == nullptr) GTEST_SKIP() << "no GL context: " << error;
+        if (SharedTestWindow(error) == nullptr) GTEST_SKIP() << "no GL context: " << error;
     }
 
     // A 64x64 frame seen from straight above: 8 pixels to a world unit, screen up is -z.
