@@ -40,8 +40,17 @@ while IFS= read -r -d '' file; do
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
 done < <(find . -type f \( -name '*.h' -o -name '*.cpp' \) -printf '%P\0')
 
+# One namespace holds every type, so two headers defining one name would break the one-definition rule.
+duplicates="$(grep -rhoE '^(class|struct|enum class|enum) [A-Z][A-Za-z0-9_]*( final)? *[:{]' --include='*.h' . |
+  sed -E 's/^(class|struct|enum class|enum) //; s/( final)? *[:{]$//' | sort | uniq -d)"
+for name in $duplicates; do
+  echo "layer check: the type $name is defined in more than one header:"
+  grep -rlE "^(class|struct|enum class|enum) $name( final)? *[:{]" --include='*.h' . | sed 's/^/  src\//'
+  failures=$((failures + 1))
+done
+
 if [ "$failures" -gt 0 ]; then
-  echo "layer check: $failures include(s) point the wrong way"
+  echo "layer check: $failures fault(s)"
   exit 1
 fi
-echo "layer check: all includes point down"
+echo "layer check: all includes point down and every type has one home"

@@ -1,5 +1,6 @@
 // Instantiates the sample board template (tray, cells, piles, hand, a price label, sparkles) and draws it
 // through the scene renderer into a PNG, for comparing with render_demo's hand-built frame.
+#include "engine/gui/gui_components.h"
 #include "engine/gui/world_text.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/image_file.h"

@@ -14,6 +14,7 @@
 #include "engine/gui/slider.h"
 #include "engine/gui/toggle.h"
 #include "engine/gui/ui_particles.h"
+#include "engine/gui/world_text.h"
 
 namespace plumerin {
 
@@ -40,6 +41,7 @@ void RegisterGuiComponents(ComponentRegistry& registry) {
     registry.Register<Dropdown>("Dropdown");
     registry.Register<InputField>("InputField");
     registry.Register<ScrollView>("ScrollView");
+    registry.Register<WorldText>("WorldText");
 }
 
 std::vector<std::string> UnresolvedSprites(SceneObject& root, const UiSpriteSource& sprites) {

@@ -70,6 +70,4 @@ void WorldText::DrawSprites(SpriteBatch& batch, const WorldSpriteContext& contex
     }
 }
 
-void RegisterGuiComponents(ComponentRegistry& registry) { registry.Register<WorldText>("WorldText"); }
-
 }  // namespace plumerin

@@ -38,7 +38,4 @@ private:
     std::optional<TextBlock> _block;
 };
 
-// The interface's components that templates may place.
-void RegisterGuiComponents(ComponentRegistry& registry);
-
 }  // namespace plumerin

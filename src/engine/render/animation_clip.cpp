@@ -64,8 +64,8 @@ glm::vec4 AnimationTrack::Sample(float time) const {
     if (time <= Keys.front().Time) return Keys.front().Value;
     if (time >= Keys.back().Time) return Keys.back().Value;
     const auto next =
-        std::upper_bound(Keys.begin(), Keys.end(), time, [](float t, const Keyframe& key) { return t < key.Time; });
-    const Keyframe& from = *(next - 1);
+        std::upper_bound(Keys.begin(), Keys.end(), time, [](float t, const ClipKey& key) { return t < key.Time; });
+    const ClipKey& from = *(next - 1);
     float t = (time - from.Time) / (next->Time - from.Time);
     if (from.Ease == KeyEase::Smooth) t = t * t * (3.0f - 2.0f * t);
     // Activity switches at the key rather than halfway.

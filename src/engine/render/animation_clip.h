@@ -17,7 +17,7 @@ PLUMERIN_ENUM(AnimatedProperty, std::uint8_t, Position, Rotation, Scale, Active,
 // How the value runs from a key to the next.
 PLUMERIN_ENUM(KeyEase, std::uint8_t, Linear, Smooth)
 
-struct Keyframe {
+struct ClipKey {
     float Time = 0.0f;
     glm::vec4 Value{0.0f};
     KeyEase Ease = KeyEase::Linear;
@@ -28,7 +28,7 @@ struct AnimationTrack {
     std::string Target;
     AnimatedProperty Property = AnimatedProperty::Position;
     // In time order.
-    std::vector<Keyframe> Keys;
+    std::vector<ClipKey> Keys;
 
     // Held at the first and last key outside them.
     glm::vec4 Sample(float time) const;

@@ -37,7 +37,7 @@ protected:
         root = &t.Instantiate(Scene);
         t.Frame();
     }
-    Image Draw() {
+    Bitmap Draw() {
         target->Bind();
         scenes.Submit(*renderer, target->Size());
         renderer->End();
@@ -60,7 +60,7 @@ void ExpectColor(glm::u8vec4 pixel, std::uint32_t rgb, int tolerance) {
 
 TEST_F(SceneRendererTest, DrawsTheLiveSceneThroughEachCameraMask) {
     ASSERT_TRUE(scenes.Prepare(t.world, target->Size()));
-    const Image image = Draw();
+    const Bitmap image = Draw();
     ExpectColor(image.At(16, 16), 0x55D553, 6);
     ExpectColor(image.At(1, 1), 0x101020, 1);
     auto& preview = Require<RenderTexture>(*root, "Preview");
