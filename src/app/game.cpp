@@ -5,6 +5,7 @@
 #include "core/installers/project_context_installer.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/interface_resources.h"
+#include "engine/async/background_worker.h"
 #include "engine/async/scheduler.h"
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_mixer.h"
@@ -36,6 +37,8 @@ struct Game::Parts {
     glm::ivec2 DrawableSize{540, 960};
 
     std::shared_ptr<FrameScheduler> Scheduler = std::make_shared<FrameScheduler>();
+    std::shared_ptr<MainThreadQueue> MainThread = std::make_shared<MainThreadQueue>();
+    std::shared_ptr<BackgroundWorker> Worker = std::make_shared<BackgroundWorker>(*MainThread);
     std::shared_ptr<ApplicationState> Application = std::make_shared<ApplicationState>();
     std::shared_ptr<AssetStore> Assets;
     std::shared_ptr<Theme> GameTheme = std::make_shared<Theme>();
@@ -99,6 +102,8 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
 
     auto& container = *parts.Project;
     BindShared(container, parts.Scheduler);
+    BindShared(container, parts.MainThread);
+    BindShared(container, parts.Worker);
     BindShared(container, parts.Application);
     BindShared(container, parts.Assets);
     BindShared(container, parts.Templates);
@@ -138,6 +143,9 @@ Game::~Game() {
     parts.GameWorld->Shutdown();
     parts.Tweens->Shutdown();
     parts.Project->Dispose();
+    // Work still on its way back is dropped: its waiters end as cancelled, here on the main thread.
+    parts.Worker.reset();
+    parts.MainThread->Close();
     parts.Scheduler->Shutdown();
 }
 
@@ -160,6 +168,7 @@ void Game::OnResize(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
 
 void Game::OnFrame(double deltaSeconds) {
     auto& parts = *_parts;
+    parts.MainThread->Drain();
     parts.Scheduler->Tick(deltaSeconds);
     parts.Project->Tick();
     parts.GameWorld->Update(static_cast<float>(deltaSeconds));
