@@ -1,9 +1,13 @@
 // Instantiates the sample board template (tray, cells, piles, hand, a price label, sparkles) and draws it
-// through the scene renderer into a PNG, for comparing with render_demo's hand-built frame.
+// through the scene renderer into a PNG, for comparing with render_demo's hand-built frame; with --interface, an
+// interface template from the kit is drawn over it as the game draws its windows.
+#include "engine/assets/interface_resources.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/gui_components.h"
 #include "engine/gui/world_text.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/image_file.h"
+#include "engine/platform/process.h"
 #include "engine/platform/window.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_components.h"
@@ -68,13 +72,39 @@ std::vector<std::byte> ReadFont(const std::string& path) {
     return font;
 }
 
-int Shoot(glm::ivec2 size, int samples, const std::string& out, const std::string& font) {
+// The interface template drawn over the board, from the cooked assets beside this tool.
+struct Overlay {
+    std::shared_ptr<AssetStore> Assets;
+    std::unique_ptr<InterfaceResources> Resources;
+    std::shared_ptr<Theme> Style = std::make_shared<Theme>();
+};
+
+Overlay LoadOverlay() {
+    Overlay overlay;
+    auto store = AssetStore::Open(ExecutableFolder() / "assets");
+    if (!store.Ok()) throw std::runtime_error(store.Error());
+    overlay.Assets = std::make_shared<AssetStore>(std::move(store).Value());
+    auto resources = InterfaceResources::Load(overlay.Assets);
+    if (!resources.Ok()) throw std::runtime_error(resources.Error());
+    overlay.Resources = std::move(resources).Value();
+    overlay.Style->Load(overlay.Assets->ReadText("UI/Theme.xml").Value(), "UI/Theme.xml");
+    return overlay;
+}
+
+int Shoot(glm::ivec2 size, int samples, const std::string& out, const std::string& font, const std::string& ui) {
     MeshLibrary meshes([](std::string_view name) { return ReadText(Data / "meshes" / (std::string(name) + ".xml")); });
     meshes.Define("Board/Tray", Slabs({1.1f, 0.45f, 0.12f, 3}, -0.205f));
     meshes.Define("Board/CellPlates", Slabs({0.88f, 0.12f, 0.03f, 2}, -0.02f));
     meshes.Define("Board/HandTray", HandTray());
-    TemplateLibrary templates([](std::string_view address) { return ReadText(Data / (std::string(address) + ".xml")); },
-                              std::make_shared<Theme>());
+    auto overlay = ui.empty() ? Overlay{} : LoadOverlay();
+    TemplateLibrary templates(
+        [&overlay](std::string_view address) -> std::optional<std::string> {
+            if (auto own = ReadText(Data / (std::string(address) + ".xml"))) return own;
+            if (!overlay.Assets) return std::nullopt;
+            auto packed = overlay.Assets->ReadText(std::string(address) + ".xml");
+            return packed.Ok() ? std::optional<std::string>(std::move(packed).Value()) : std::nullopt;
+        },
+        overlay.Style);
     ComponentRegistry registry;
     RegisterRenderComponents(registry);
     RegisterGuiComponents(registry);
@@ -91,6 +121,15 @@ int Shoot(glm::ivec2 size, int samples, const std::string& out, const std::strin
     // The sparkles a moment after a merge, as render_demo shows them.
     world.Update(0.0f);
     Require<ParticleEmitter>(*board, "Sparkles").Burst(28);
+    Canvas* canvas = nullptr;
+    if (!ui.empty()) {
+        auto screen = SceneObject::Create("Canvas");
+        canvas = &screen->AddComponent<Canvas>();
+        canvas->SetServices(overlay.Resources->Services({}));
+        canvas->SetScreen(size);
+        screen->AddChild(registry.Instantiate(templates.Get(ui)));
+        scene.Root().AddChild(screen);
+    }
     for (int i = 0; i < 12; ++i) world.Update(1.0f / 60.0f);
 
     FrameRenderer renderer;
@@ -99,6 +138,13 @@ int Shoot(glm::ivec2 size, int samples, const std::string& out, const std::strin
     target.Bind();
     scenes.Prepare(world, size);
     scenes.Submit(renderer, size, static_cast<float>(size.x) / DesignWidth);
+    if (canvas) {
+        UiDrawList list;
+        canvas->Refresh();
+        list.PixelScale = canvas->Screen().Scale;
+        canvas->Draw(list);
+        overlay.Resources->Draw(list, renderer.Overlay());
+    }
     renderer.End();
     target.Resolve();
     SavePng(target.ReadPixels(), out);
@@ -123,6 +169,8 @@ int main(int argc, char** argv) {
     app.add_option("--height", height)->check(CLI::PositiveNumber);
     app.add_option("--samples", samples, "multisampling of the picture")->check(CLI::Range(1, 16));
     app.add_option("--font", font, "font for the labels");
+    std::string ui;
+    app.add_option("--interface", ui, "an interface template to draw over the board, such as Showcase");
     CLI11_PARSE(app, argc, argv);
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -133,7 +181,7 @@ int main(int argc, char** argv) {
         static const auto* window =
             plumerin::Window::Create({"scene_demo", {540, 960}, false, false, true, 1, false}).release();
         (void)window;
-        return plumerin::Shoot({width, height}, samples, out, font);
+        return plumerin::Shoot({width, height}, samples, out, font, ui);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "scene_demo: %s\n", error.what());
         return 1;
