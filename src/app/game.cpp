@@ -16,12 +16,16 @@
 #include "engine/di/signal_bus.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui_components.h"
+#include "engine/gui/text_drawing.h"
 #include "engine/gui/ui_input.h"
 #include "engine/platform/application_state.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/render_components.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_runner.h"
@@ -55,7 +59,12 @@ struct Game::Parts {
     UiDrawList DrawList;
     std::unique_ptr<Container> Project = std::make_unique<Container>();
     std::shared_ptr<World> GameWorld;
+    std::shared_ptr<MeshLibrary> Meshes;
+    std::shared_ptr<TextDrawing> WorldTexts;
     std::unique_ptr<FrameRenderer> Renderer;
+    std::unique_ptr<SceneRenderer> Scenes;
+    std::uint64_t DrawnInterface = 0;
+    bool Drawn = false;
 };
 
 namespace {
@@ -88,11 +97,19 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
             return std::move(text).Value();
         },
         parts.GameTheme);
+    RegisterRenderComponents(*parts.Components);
     RegisterGuiComponents(*parts.Components);
     RegisterGameComponents(*parts.Components);
     auto interface = InterfaceResources::Load(parts.Assets);
     if (!interface.Ok()) throw std::runtime_error("Cannot load the interface: " + interface.Error());
     parts.Interface = std::move(interface).Value();
+    parts.Meshes =
+        std::make_shared<MeshLibrary>([assets = parts.Assets](std::string_view name) -> std::optional<std::string> {
+            auto text = assets->ReadText("Meshes/" + std::string(name) + ".xml");
+            if (!text.Ok()) return std::nullopt;
+            return std::move(text).Value();
+        });
+    parts.WorldTexts = std::make_shared<TextDrawing>(parts.Interface->Text(), parts.Interface->DefaultFonts());
     parts.Audio = std::make_shared<AudioDevice>(parts.Options.Silent ? AudioOutput::Silent : AudioOutput::Default);
     parts.Mixer = std::make_shared<AudioMixer>();
     parts.Sources = std::make_shared<AudioSourcePool>(parts.Audio);
@@ -114,12 +131,14 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.Randomness);
     BindShared(container, parts.GameWorld);
     BindShared(container, parts.Tweens);
+    BindShared(container, parts.Meshes);
+    BindShared(container, parts.WorldTexts);
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
 
-    if (window) parts.Renderer = std::make_unique<FrameRenderer>();
     CreateScreen();
+    if (window) SetWindow(window);
     auto& loading = parts.GameWorld->AddScene("LoadingScene", container);
     loading.Root().AddChild(parts.Components->Instantiate(parts.Templates->Get("Scenes/LoadingScene")));
 }
@@ -180,21 +199,27 @@ void Game::OnFrame(double deltaSeconds) {
 void Game::SetWindow(Window* window) {
     _parts->GameWindow = window;
     _parts->Renderer = window ? std::make_unique<FrameRenderer>() : nullptr;
+    _parts->Scenes = window ? std::make_unique<SceneRenderer>(*_parts->Meshes) : nullptr;
+    _parts->Drawn = false;
     if (window) OnResize(window->Size(), window->DrawableSize());
 }
 
 bool Game::OnDraw() {
     auto& parts = *_parts;
     if (!parts.Renderer) return false;
-    Camera camera;
-    parts.Renderer->Begin(camera, parts.DrawableSize, parts.GameWindow->PixelDensity());
-    parts.Renderer->SetSky(SkyGradient::Home());
+    // A frame is drawn only when the world or the interface shows something new.
+    const bool worldChanged = parts.Scenes->Prepare(*parts.GameWorld, parts.DrawableSize);
     parts.Screen->Refresh();
     parts.DrawList.Clear();
     parts.DrawList.PixelScale = parts.Screen->Screen().Scale * parts.GameWindow->PixelDensity();
     parts.Screen->Draw(parts.DrawList);
+    const auto interface = parts.DrawList.Signature();
+    if (parts.Drawn && !worldChanged && interface == parts.DrawnInterface) return false;
+    parts.Scenes->Submit(*parts.Renderer, parts.DrawableSize, parts.DrawList.PixelScale);
     parts.Interface->Draw(parts.DrawList, parts.Renderer->Overlay());
     parts.Renderer->End();
+    parts.DrawnInterface = interface;
+    parts.Drawn = true;
     return true;
 }
 

@@ -36,7 +36,8 @@ Result<std::unique_ptr<InterfaceResources>> InterfaceResources::Load(std::shared
     if (!game.Ok()) return Failure{game.Error()};
     const auto fallback = AddFont(resources->_typesetter, *assets, FallbackFont);
     if (!fallback.Ok()) return Failure{fallback.Error()};
-    resources->_layout.AddFamily("Quicksand Bold", {game.Value(), fallback.Value()});
+    resources->_defaultFonts = {game.Value(), fallback.Value()};
+    resources->_layout.AddFamily("Quicksand Bold", resources->_defaultFonts);
     return resources;
 }
 

@@ -24,6 +24,8 @@ public:
 
     UiServices Services(std::function<void(std::string_view)> playSound);
     Typesetter& Text() { return _typesetter; }
+    // The game font with its fallback, for labels that name no font of their own.
+    const std::vector<FontId>& DefaultFonts() const { return _defaultFonts; }
     const UiSpriteSource& Sprites() const { return _sprites; }
     // Uploads what is missing or changed, then adds the list to the batch.
     void Draw(const UiDrawList& list, SpriteBatch& batch);
@@ -37,6 +39,7 @@ private:
     Typesetter _typesetter;
     TypesetterLayout _layout;
     std::optional<UiRenderer> _renderer;
+    std::vector<FontId> _defaultFonts;
 };
 
 }  // namespace plumerin

@@ -7,6 +7,35 @@
 
 namespace plumerin {
 
+namespace {
+
+// FNV-1a over the bytes of the values that decide what a quad looks like.
+void Mix(std::uint64_t& hash, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash ^= bytes[i];
+        hash *= 1099511628211ull;
+    }
+}
+
+}  // namespace
+
+std::uint64_t UiDrawList::Signature() const {
+    std::uint64_t hash = 14695981039346656037ull;
+    Mix(hash, &PixelScale, sizeof(PixelScale));
+    for (const auto& quad : Quads) {
+        Mix(hash, quad.Corners.data(), sizeof(quad.Corners));
+        Mix(hash, quad.Uvs.data(), sizeof(quad.Uvs));
+        Mix(hash, &quad.Texture.Kind, sizeof(quad.Texture.Kind));
+        Mix(hash, &quad.Texture.Page, sizeof(quad.Texture.Page));
+        Mix(hash, &quad.Color, sizeof(quad.Color));
+        const UiRect clip = quad.Clip.value_or(UiRect{-1, -1, -1, -1});
+        Mix(hash, &clip, sizeof(clip));
+        Mix(hash, &quad.Layer, sizeof(quad.Layer));
+    }
+    return hash;
+}
+
 void UiPainter::Rect(const UiRect& destination, const UiRect& uv, UiTextureRef texture, const glm::vec4& color) {
     const glm::vec2 a = destination.Min();
     const glm::vec2 b = destination.Max();

@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct UiDrawList {
     // Real pixels per design pixel; the renderer draws the design-pixel quads at this density.
     float PixelScale = 1.0f;
     void Clear() { Quads.clear(); }
+    // Equal for two lists that draw the same; a frame whose list did not change need not be drawn again.
+    std::uint64_t Signature() const;
 };
 
 // Adds one element's quads with its clip, group alpha and layer, dropping what is invisible or clipped away.
