@@ -1,5 +1,7 @@
 // Plumerin's entry point: options, the data folder and its lock, the window, then the game loop.
 #include "app/game.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/image.h"
 #include "engine/base/log.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/host.h"
@@ -40,9 +42,15 @@ int main(int argc, char** argv) {
     if (!lock.Ok()) return Fail(lock.Error());
     try {
         auto window = Window::Create(WindowOptions{});
+        const auto packed = ExecutableFolder() / "assets";
+        if (const auto assets = AssetStore::Open(packed); assets.Ok()) {
+            if (const auto icon = LoadImage(assets.Value(), "Icons/app_icon.png"); icon.Ok()) {
+                window->SetIcon(icon.Value().Pixels, icon.Value().Size.x, icon.Value().Size.y);
+            }
+        }
         GameOptions game;
         game.DataFolder = folder.Value();
-        game.PackedAssets = ExecutableFolder() / "assets";
+        game.PackedAssets = packed;
         game.Silent = AudioOutputFromEnvironment() == AudioOutput::Silent;
         Game plumerin(game, window.get());
         Host(*window, HostOptions{}).Run(plumerin);
