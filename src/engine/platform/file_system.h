@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plumerin {
 
@@ -15,6 +16,10 @@ Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view
 Result<std::string> ReadFile(const std::filesystem::path& path);
 // Refuses a relative folder, whose place would depend on the working folder.
 Result<> CreateDirectories(const std::filesystem::path& folder);
+// The same, giving back each folder it had to create, from the root down, for the caller to report.
+Result<std::vector<std::filesystem::path>> CreateMissingDirectories(const std::filesystem::path& folder);
+// True for a regular file (or a link to one); false for anything else, missing or unreadable.
+bool IsFile(const std::filesystem::path& path);
 // Renames a damaged file to "<name><suffix>", or "<name><suffix>.2" and on when taken, so nothing is overwritten.
 Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix);
 
