@@ -1,5 +1,6 @@
 #include "app/installer_list.h"
 
+#include "core/configs/configs_installer.h"
 #include "core/installers/core_installer.h"
 
 namespace plumerin {
@@ -7,6 +8,7 @@ namespace plumerin {
 std::vector<InstallerEntry> FeatureInstallers() {
     return {
         MakeInstallerEntry<CoreInstaller>("CoreInstaller"),
+        MakeInstallerEntry<ConfigsInstaller>("ConfigsInstaller"),
     };
 }
 
