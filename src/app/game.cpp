@@ -22,9 +22,12 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
+#include "engine/services/content/content_bundles.h"
 #include "engine/tween/tween_runner.h"
+#include "ui/input/input_provider.h"
 
 #include <stdexcept>
 
@@ -41,6 +44,7 @@ struct Game::Parts {
     std::shared_ptr<BackgroundWorker> Worker = std::make_shared<BackgroundWorker>(*MainThread);
     std::shared_ptr<ApplicationState> Application = std::make_shared<ApplicationState>();
     std::shared_ptr<AssetStore> Assets;
+    std::shared_ptr<ContentBundles> Content;
     std::shared_ptr<Theme> GameTheme = std::make_shared<Theme>();
     std::shared_ptr<TemplateLibrary> Templates;
     std::shared_ptr<ComponentRegistry> Components = std::make_shared<ComponentRegistry>();
@@ -52,6 +56,8 @@ struct Game::Parts {
     std::unique_ptr<InterfaceResources> Interface;
     Canvas* Screen = nullptr;
     std::unique_ptr<UiInput> Input;
+    // What the interface does not take goes to the game's touch input.
+    std::shared_ptr<InputProvider> Touch;
     UiDrawList DrawList;
     std::unique_ptr<Container> Project = std::make_unique<Container>();
     std::shared_ptr<World> GameWorld;
@@ -69,6 +75,11 @@ std::shared_ptr<AssetStore> OpenAssets(const GameOptions& options) {
     auto store = AssetStore::Open(options.PackedAssets, options.AssetsOverride);
     if (!store.Ok()) throw std::runtime_error("Cannot open the game's assets: " + store.Error());
     return std::make_shared<AssetStore>(std::move(store).Value());
+}
+
+// Downloaded bundles live in the data folder; without one nothing can be cached, so nothing is downloaded.
+std::filesystem::path ContentCacheFolder(const GameOptions& options) {
+    return options.DataFolder.empty() ? std::filesystem::path() : options.DataFolder / "ContentCache";
 }
 
 }  // namespace
@@ -89,6 +100,7 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
         },
         parts.GameTheme);
     RegisterGuiComponents(*parts.Components);
+    RegisterRenderComponents(*parts.Components);
     RegisterGameComponents(*parts.Components);
     auto interface = InterfaceResources::Load(parts.Assets);
     if (!interface.Ok()) throw std::runtime_error("Cannot load the interface: " + interface.Error());
@@ -99,6 +111,9 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     parts.Randomness = std::make_shared<Random>(parts.Options.Seed);
     if (!parts.Options.Clock) parts.Options.Clock = std::make_shared<SystemWallClock>();
     parts.GameWorld = std::make_shared<World>(*parts.Scheduler);
+    parts.Content = std::make_shared<ContentBundles>(
+        *parts.Assets, *parts.Worker, *parts.MainThread, std::make_shared<HttpContentFetcher>(),
+        ContentBundlesOptions{.CacheFolder = ContentCacheFolder(parts.Options)});
 
     auto& container = *parts.Project;
     BindShared(container, parts.Scheduler);
@@ -106,6 +121,7 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.Worker);
     BindShared(container, parts.Application);
     BindShared(container, parts.Assets);
+    BindShared(container, parts.Content);
     BindShared(container, parts.Templates);
     BindShared(container, parts.Components);
     BindShared(container, parts.Audio);
@@ -117,6 +133,7 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
+    parts.Touch = container.ResolveShared<InputProvider>();
 
     if (window) parts.Renderer = std::make_unique<FrameRenderer>();
     CreateScreen();
@@ -140,9 +157,12 @@ Game::~Game() {
     auto& parts = *_parts;
     // Scene objects first (their waits end by their destroy tokens), then the services, then the clocks.
     parts.Input.reset();
+    parts.Touch.reset();
     parts.GameWorld->Shutdown();
     parts.Tweens->Shutdown();
     parts.Project->Dispose();
+    // Transfers in flight end at once rather than holding the worker's threads.
+    parts.Content->Stop();
     // Work still on its way back is dropped: its waiters end as cancelled, here on the main thread.
     parts.Worker.reset();
     parts.MainThread->Close();
@@ -155,7 +175,9 @@ void Game::OnInput(const InputEvent& event) {
         return;
     }
     _parts->Screen->Refresh();
-    _parts->Input->Handle(event);
+    if (_parts->Input->Handle(event)) return;
+    if (const auto* pointer = std::get_if<PointerEvent>(&event))
+        _parts->Touch->Handle(*pointer, static_cast<float>(_parts->WindowSize.y));
 }
 
 void Game::OnPauseChanged(bool paused) { _parts->Application->PauseChanged.Raise(paused); }
