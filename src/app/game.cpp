@@ -29,7 +29,9 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
+#include "engine/services/content/content_bundles.h"
 #include "engine/tween/tween_runner.h"
+#include "ui/input/input_provider.h"
 
 #include <stdexcept>
 
@@ -46,6 +48,7 @@ struct Game::Parts {
     std::shared_ptr<BackgroundWorker> Worker = std::make_shared<BackgroundWorker>(*MainThread);
     std::shared_ptr<ApplicationState> Application = std::make_shared<ApplicationState>();
     std::shared_ptr<AssetStore> Assets;
+    std::shared_ptr<ContentBundles> Content;
     std::shared_ptr<Theme> GameTheme = std::make_shared<Theme>();
     std::shared_ptr<TemplateLibrary> Templates;
     std::shared_ptr<ComponentRegistry> Components = std::make_shared<ComponentRegistry>();
@@ -57,6 +60,8 @@ struct Game::Parts {
     std::unique_ptr<InterfaceResources> Interface;
     Canvas* Screen = nullptr;
     std::unique_ptr<UiInput> Input;
+    // What the interface does not take goes to the game's touch input.
+    std::shared_ptr<InputProvider> Touch;
     UiDrawList DrawList;
     std::unique_ptr<Container> Project = std::make_unique<Container>();
     std::shared_ptr<World> GameWorld;
@@ -79,6 +84,11 @@ std::shared_ptr<AssetStore> OpenAssets(const GameOptions& options) {
     auto store = AssetStore::Open(options.PackedAssets, options.AssetsOverride);
     if (!store.Ok()) throw std::runtime_error("Cannot open the game's assets: " + store.Error());
     return std::make_shared<AssetStore>(std::move(store).Value());
+}
+
+// Downloaded bundles live in the data folder; without one nothing can be cached, so nothing is downloaded.
+std::filesystem::path ContentCacheFolder(const GameOptions& options) {
+    return options.DataFolder.empty() ? std::filesystem::path() : options.DataFolder / "ContentCache";
 }
 
 }  // namespace
@@ -117,6 +127,9 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     parts.Randomness = std::make_shared<Random>(parts.Options.Seed);
     if (!parts.Options.Clock) parts.Options.Clock = std::make_shared<SystemWallClock>();
     parts.GameWorld = std::make_shared<World>(*parts.Scheduler);
+    parts.Content = std::make_shared<ContentBundles>(
+        *parts.Assets, *parts.Worker, *parts.MainThread, std::make_shared<HttpContentFetcher>(),
+        ContentBundlesOptions{.CacheFolder = ContentCacheFolder(parts.Options)});
 
     auto& container = *parts.Project;
     BindShared(container, parts.Scheduler);
@@ -124,6 +137,7 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.Worker);
     BindShared(container, parts.Application);
     BindShared(container, parts.Assets);
+    BindShared(container, parts.Content);
     BindShared(container, parts.Templates);
     BindShared(container, parts.Components);
     BindShared(container, parts.Audio);
@@ -139,6 +153,7 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
         std::make_shared<PersistentDataFolder>(PersistentDataFolder{parts.Options.DataFolder}));
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
+    parts.Touch = container.ResolveShared<InputProvider>();
 
     CreateScreen();
     if (window) SetWindow(window);
@@ -162,9 +177,12 @@ Game::~Game() {
     auto& parts = *_parts;
     // Scene objects first (their waits end by their destroy tokens), then the services, then the clocks.
     parts.Input.reset();
+    parts.Touch.reset();
     parts.GameWorld->Shutdown();
     parts.Tweens->Shutdown();
     parts.Project->Dispose();
+    // Transfers in flight end at once rather than holding the worker's threads.
+    parts.Content->Stop();
     // Work still on its way back is dropped: its waiters end as cancelled, here on the main thread.
     parts.Worker.reset();
     parts.MainThread->Close();
@@ -177,7 +195,9 @@ void Game::OnInput(const InputEvent& event) {
         return;
     }
     _parts->Screen->Refresh();
-    _parts->Input->Handle(event);
+    if (_parts->Input->Handle(event)) return;
+    if (const auto* pointer = std::get_if<PointerEvent>(&event))
+        _parts->Touch->Handle(*pointer, static_cast<float>(_parts->WindowSize.y));
 }
 
 void Game::OnPauseChanged(bool paused) { _parts->Application->PauseChanged.Raise(paused); }

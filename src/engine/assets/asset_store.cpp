@@ -9,8 +9,17 @@ namespace {
 
 AssetError NoSuchAsset(std::string_view name) { return {"no such asset: '" + std::string(name) + "'"}; }
 
+std::string StemOf(std::string_view name) {
+    const auto slash = name.rfind('/');
+    const auto dot = name.rfind('.');
+    const bool hasExtension = dot != std::string_view::npos && dot > (slash == std::string_view::npos ? 0 : slash + 1);
+    return std::string(hasExtension ? name.substr(0, dot) : name);
+}
+
+}  // namespace
+
 // The index never holds such names, but refusing them outright keeps the rule visible and the error plain.
-bool IsWellFormed(std::string_view name) {
+bool IsWellFormedAssetName(std::string_view name) {
     if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return false;
     std::size_t start = 0;
     while (start <= name.size()) {
@@ -21,15 +30,6 @@ bool IsWellFormed(std::string_view name) {
     }
     return true;
 }
-
-std::string StemOf(std::string_view name) {
-    const auto slash = name.rfind('/');
-    const auto dot = name.rfind('.');
-    const bool hasExtension = dot != std::string_view::npos && dot > (slash == std::string_view::npos ? 0 : slash + 1);
-    return std::string(hasExtension ? name.substr(0, dot) : name);
-}
-
-}  // namespace
 
 AssetResult<AssetStore> AssetStore::Open(const std::filesystem::path& packedRoot,
                                          const std::filesystem::path& overrideRoot) {
@@ -57,6 +57,16 @@ AssetResult<bool> AssetStore::IndexFolder(const std::filesystem::path& root, Fil
     return true;
 }
 
+AssetResult<bool> AssetStore::Mount(const std::vector<std::pair<std::string, std::filesystem::path>>& files) {
+    for (const auto& [name, file] : files) {
+        if (!IsWellFormedAssetName(name)) return AssetError{"cannot mount '" + name + "': not a relative asset name"};
+    }
+    for (const auto& [name, file] : files) _files.insert_or_assign(name, file);
+    _stems.clear();
+    BuildStems();
+    return true;
+}
+
 void AssetStore::BuildStems() {
     for (const auto& [name, path] : _files) {
         const auto stem = StemOf(name);
@@ -65,7 +75,7 @@ void AssetStore::BuildStems() {
 }
 
 AssetResult<std::string> AssetStore::Resolve(std::string_view name) const {
-    if (!IsWellFormed(name)) return NoSuchAsset(name);
+    if (!IsWellFormedAssetName(name)) return NoSuchAsset(name);
     if (_files.contains(name)) return std::string(name);
     const auto stem = _stems.find(name);
     if (stem == _stems.end()) return NoSuchAsset(name);

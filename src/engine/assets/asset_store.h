@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace plumerin {
@@ -16,6 +17,9 @@ namespace plumerin {
 // that, a name given without its last extension ("UI/atlas") resolves when one file alone has that stem. Names are
 // looked up in the index and never joined to a folder, so "..", a leading "/", a backslash or a name that no file
 // has are all "no such asset".
+// Relative, forward slashes, no empty, "." or ".." part: the only names the index holds.
+bool IsWellFormedAssetName(std::string_view name);
+
 class AssetStore {
 public:
     // Indexes every file under `packedRoot` and then under `overrideRoot` (when not empty), whose files take the
@@ -33,6 +37,10 @@ public:
 
     // The file a name resolves to; for diagnostics.
     AssetResult<std::filesystem::path> PathOf(std::string_view name) const;
+
+    // Lays checked files over the index: each name then reads from its file, in place of a packed one. A name that
+    // is not a well-formed relative name is refused, and then nothing is mounted.
+    AssetResult<bool> Mount(const std::vector<std::pair<std::string, std::filesystem::path>>& files);
 
 private:
     AssetStore() = default;

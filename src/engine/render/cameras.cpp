@@ -151,7 +151,7 @@ void VirtualCamera::Track(float deltaSeconds) {
         transform.SetPosition(glm::mix(transform.Position(), wanted, share));
     }
     if (const auto target = _aim.Lock()) {
-        const glm::vec3 towards = target->GetTransform().Position() - transform.Position();
+        const glm::vec3 towards = target->GetTransform().Position() + _aimOffset - transform.Position();
         if (glm::dot(towards, towards) > 1e-10f)
             transform.SetRotation(glm::quatLookAt(glm::normalize(towards), {0, 1, 0}));
     }
@@ -242,7 +242,9 @@ void CameraBrain::Step(float deltaSeconds) {
     auto* next = Choose(cameras);
     if (next == nullptr || camera == nullptr) return;
     if (next != _live.Get()) Change(*next, camera->Pose());
-    camera->SetPose(Advance(deltaSeconds));
+    auto pose = Advance(deltaSeconds);
+    if (_projection) pose.Lens.Projection = *_projection;
+    camera->SetPose(pose);
 }
 
 void CameraBrain::OnDestroyed() {

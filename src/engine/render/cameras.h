@@ -97,6 +97,13 @@ public:
     void Follow(Handle<SceneObject> target, const glm::vec3& offset, float dampingSeconds = 0.0f);
     // Turns to face the target each frame.
     void Aim(Handle<SceneObject> target);
+    const Handle<SceneObject>& FollowTarget() const { return _follow; }
+    const Handle<SceneObject>& AimTarget() const { return _aim; }
+    const glm::vec3& FollowOffset() const { return _offset; }
+    void SetFollowOffset(const glm::vec3& offset) { _offset = offset; }
+    float Damping() const { return _damping; }
+    // Faces this far from the aim target's position rather than the position itself.
+    void SetAimOffset(const glm::vec3& offset) { _aimOffset = offset; }
 
     // Moves towards its follow target and turns to its aim; the first step after a pause jumps there.
     void Track(float deltaSeconds);
@@ -117,6 +124,7 @@ private:
     std::string _followPath;
     std::string _aimPath;
     glm::vec3 _offset{0.0f};
+    glm::vec3 _aimOffset{0.0f};
     float _damping = 0.0f;
     bool _tracking = false;
 };
@@ -136,6 +144,8 @@ public:
     // Ends when no blend runs, at once when none does.
     Task<void> WaitForBlend(CancellationToken token = {}) const;
     bool IsBlending() const { return _blend.has_value(); }
+    // Draws with this projection whatever the live view's lens holds; none gives the lens its say again.
+    void OverrideProjection(std::optional<ProjectionKind> projection) { _projection = projection; }
     VirtualCamera* LiveCamera() const { return _live.Get(); }
 
     // Tracks the cameras, picks the live one and moves the game camera; runs in late update.
@@ -165,6 +175,7 @@ private:
     std::optional<CameraId> _switch;
     Handle<VirtualCamera> _live;
     std::optional<Blend> _blend;
+    std::optional<ProjectionKind> _projection;
 };
 
 }  // namespace plumerin
