@@ -15,6 +15,9 @@ Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view
 Result<std::string> ReadFile(const std::filesystem::path& path);
 // Refuses a relative folder, whose place would depend on the working folder.
 Result<> CreateDirectories(const std::filesystem::path& folder);
+// Deletes the oldest files of `folder` whose names start with `prefix` until at most `keep` of them are left; the
+// names sort by age when they carry a fixed-width time stamp after the prefix.
+void KeepNewestFiles(const std::filesystem::path& folder, std::string_view prefix, std::size_t keep);
 // Renames a damaged file to "<name><suffix>", or "<name><suffix>.2" and on when taken, so nothing is overwritten.
 Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix);
 
