@@ -3,6 +3,7 @@
 #include "app/component_list.h"
 #include "app/installer_list.h"
 #include "core/installers/project_context_installer.h"
+#include "core/saves/base_save_wrapper.h"
 #include "engine/assets/asset_store.h"
 #include "engine/assets/interface_resources.h"
 #include "engine/async/background_worker.h"
@@ -115,6 +116,8 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.GameWorld);
     BindShared(container, parts.Tweens);
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
+    container.Bind<PersistentDataFolder>().FromInstance(
+        std::make_shared<PersistentDataFolder>(PersistentDataFolder{parts.Options.DataFolder}));
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
 

@@ -2,6 +2,7 @@
 
 #include "core/app_state/application_signals.h"
 #include "core/app_state/application_state_informers.h"
+#include "core/saves/json_save_and_load_converter.h"
 #include "engine/di/container.h"
 #include "engine/scene/world.h"
 
@@ -34,6 +35,7 @@ void CoreInstaller::InstallBindings(Container& container) {
     bus.Declare<ApplicationFocusLostSignal>();
     bus.Declare<ApplicationInBackgroundSignal>();
     bus.Declare<ApplicationInForegroundSignal>();
+    container.Bind<IJsonSaveAndLoadConverter, JsonSaveAndLoadConverter>().To<JsonSaveAndLoadConverter>().AsSingle();
 }
 
 }  // namespace plumerin

@@ -406,9 +406,11 @@ JsonResult<T> FromJson(std::string_view text) {
 
 #define PLUMERIN_DETAIL_RECORD_FIELD(member) ::plumerin::RecordField<&PlumerinRecordType::member>{#member},
 
-// Inside a struct: PLUMERIN_RECORD(Type, Member1, Member2, ...) lists the members that its JSON holds, in order.
+// Inside a struct: PLUMERIN_RECORD(Type, Member1, Member2, ...) lists the members that its JSON holds, in order,
+// and keeps the type's own name as written, for files and logs named after the record.
 #define PLUMERIN_RECORD(Type, ...)                                                       \
     using PlumerinRecordType = Type;                                                     \
+    static constexpr std::string_view PlumerinRecordName() { return #Type; }             \
     static constexpr auto PlumerinRecordFields() {                                       \
         return std::tuple{PLUMERIN_FOR_EACH(PLUMERIN_DETAIL_RECORD_FIELD, __VA_ARGS__)}; \
     }                                                                                    \

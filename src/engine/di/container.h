@@ -181,8 +181,9 @@ std::shared_ptr<T> Construct(InjectionContext& context) {
     }
 }
 
-template <class C, class R, class... Args>
-void CallConstruct(C& object, R (C::*method)(Args...), InjectionContext& context) {
+// The method may be a base class's, so that a base can take its own dependencies for every derived type.
+template <class Object, class C, class R, class... Args>
+void CallConstruct(Object& object, R (C::*method)(Args...), InjectionContext& context) {
     // A braced list is evaluated left to right, so offered values of one type arrive in their order.
     using Any = AnyArgument<std::tuple<Args...>>;
     std::tuple<Args...> arguments{static_cast<Args>(Any{&context})...};

@@ -125,6 +125,27 @@ void KeepNewestFiles(const std::filesystem::path& folder, std::string_view prefi
     for (std::size_t i = 0; i + keep < files.size(); ++i) std::filesystem::remove(files[i], error);
 }
 
+Result<std::vector<std::filesystem::path>> CreateMissingDirectories(const std::filesystem::path& folder) {
+    if (!folder.is_absolute()) return Failure{"refusing to create the relative folder " + Quoted(folder)};
+    std::vector<std::filesystem::path> created;
+    std::filesystem::path step;
+    for (const auto& part : folder.lexically_normal()) {
+        step /= part;
+        if (part.empty() || std::filesystem::is_directory(step)) continue;
+        std::error_code error;
+        if (!std::filesystem::create_directory(step, error) && !std::filesystem::is_directory(step))
+            return Failure{"could not create the folder " + Quoted(step) + ": " +
+                           (error ? error.message() : "a file has that name")};
+        created.push_back(step);
+    }
+    return created;
+}
+
+bool IsFile(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix) {
     auto aside = path.string() + std::string(suffix);
     for (int attempt = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;

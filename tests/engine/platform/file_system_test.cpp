@@ -1,12 +1,11 @@
 #include "engine/platform/file_system.h"
 
 #include "engine/platform/temp_folder.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <fstream>
 
 namespace plumerin {
@@ -56,15 +55,10 @@ TEST(FileSystem, AFailedWriteKeepsTheOldFileAndNamesIt) {
 
     const auto path = folder / "save.json";
     Put(path, "old");
-    rlimit saved{};
-    ::getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 4096;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    const auto full = WriteFileAtomically(path, std::string(100'000, 'n'));
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    const auto full = [&] {
+        testing::FileSizeLimit limit(4096);
+        return WriteFileAtomically(path, std::string(100'000, 'n'));
+    }();
     ASSERT_FALSE(full);
     EXPECT_NE(full.Error().find("could not write \"" + path.string() + "\""), std::string::npos) << full.Error();
     EXPECT_EQ(ReadFile(path).Value(), "old");
