@@ -22,3 +22,4 @@ find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 add_library(plumerin_stb INTERFACE)
 target_include_directories(plumerin_stb SYSTEM INTERFACE "${STB_INCLUDE_DIR}")
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)

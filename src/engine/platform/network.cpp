@@ -134,9 +134,8 @@ Result<TimeSpan> PingOnce(std::string_view numericAddress, TimeSpan timeout) {
         if (poll(&waiting, 1, static_cast<int>(left) + 1) <= 0) continue;
         const auto received = recv(icmp.Descriptor, reply.data(), reply.size(), 0);
         if (received > 0 && IsOurReply(reply.data(), static_cast<std::size_t>(received), icmp, identifier, sequence))
-            return TimeSpan::FromTicks(std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - start)
-                                           .count() /
-                                       100);
+            return TimeSpan::FromTicks(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(SteadyClock::now() - start).count() / 100);
     }
     return Failure{"Ping to " + address + " got no reply within " + timeout.ToText()};
 }

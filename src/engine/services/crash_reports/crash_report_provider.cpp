@@ -5,7 +5,6 @@
 #include "engine/platform/crash_handler.h"
 #include "engine/platform/file_system.h"
 
-
 namespace plumerin {
 
 // Copies every log line into the ring a fatal signal reads.

@@ -45,7 +45,8 @@ Task<void> RumbleHaptics::PlayPattern(std::vector<HapticPoint> points, Cancellat
     for (std::size_t i = 0; i < points.size(); ++i) {
         co_await _scheduler.Delay(points[i].Seconds - now, token);
         now = points[i].Seconds;
-        const double gap = i + 1 < points.size() ? points[i + 1].Seconds - now : (i > 0 ? now - points[i - 1].Seconds : 0);
+        const double gap =
+            i + 1 < points.size() ? points[i + 1].Seconds - now : (i > 0 ? now - points[i - 1].Seconds : 0);
         _motor->Rumble(points[i].Amplitude, points[i].Amplitude, Milliseconds(gap));
     }
 }

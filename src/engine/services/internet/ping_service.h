@@ -23,7 +23,8 @@ public:
 
 class IcmpPingService final : public PingService {
 public:
-    IcmpPingService(BackgroundWorker& worker, double timeoutSeconds) : _worker(worker), _timeoutSeconds(timeoutSeconds) {}
+    IcmpPingService(BackgroundWorker& worker, double timeoutSeconds)
+        : _worker(worker), _timeoutSeconds(timeoutSeconds) {}
     Task<int> Ping(std::string address) override;
 
 private:

@@ -46,7 +46,8 @@ Result<WebPageHeaders> FetchWebPageHeaders(const std::string& address, double ti
     curl_easy_setopt(handle, CURLOPT_HEADERDATA, &answer);
     curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error.data());
     if (const auto code = curl_easy_perform(handle); code != CURLE_OK)
-        return Failure{"Web request to " + address + " failed: " + (error[0] ? error.data() : curl_easy_strerror(code))};
+        return Failure{"Web request to " + address +
+                       " failed: " + (error[0] ? error.data() : curl_easy_strerror(code))};
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &answer.Status);
     if (answer.Status >= 400)
         return Failure{"Web request to " + address + " answered with status " + std::to_string(answer.Status)};
