@@ -32,9 +32,11 @@ void AppSessionsHandler::InitializeSessionsForDay() {
 }
 
 void AppSessionsHandler::IncreaseLevelCompletionCount() {
-    const auto* today = CurrentDaySessionsInfo();
-    if (!today || today->IndividualAppSessions.empty()) throw std::invalid_argument("lastSessionOnCurrentDayInfo");
-    ++_savedInfo.SessionsByDayInfos[*_currentDayIndex].IndividualAppSessions.back().LevelCompletionCount;
+    auto& days = _savedInfo.SessionsByDayInfos;
+    const auto index = _currentDayIndex;
+    if (!index || *index >= days.size() || days[*index].IndividualAppSessions.empty())
+        throw std::invalid_argument("lastSessionOnCurrentDayInfo");
+    ++days[*index].IndividualAppSessions.back().LevelCompletionCount;
     Detach(CommitSave());
     LogInfo("=========== Increased level completion count");
 }

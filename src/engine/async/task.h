@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -114,7 +115,10 @@ public:
         auto& promise = _handle.promise();
         promise.Observed = true;
         if (promise.Error) std::rethrow_exception(promise.Error);
-        if constexpr (!std::is_void_v<T>) return std::move(*promise.Value);
+        if constexpr (!std::is_void_v<T>) {
+            if (!promise.Value) throw std::logic_error("Task::Get on a task that has not finished");
+            return std::move(*promise.Value);
+        }
     }
 
     bool await_ready() const noexcept { return IsDone(); }

@@ -48,7 +48,7 @@ void LocalCrashReportProvider::SetUserId(std::string userId) {
 void LocalCrashReportProvider::Log(std::string_view line) {
     _trail.append(line).push_back('\n');
     // The trail is for the last moments; a long run keeps only its end.
-    constexpr std::size_t Limit = 16 * 1024;
+    constexpr std::size_t Limit = std::size_t{16} * 1024;
     if (_trail.size() > Limit) _trail.erase(0, _trail.find('\n', _trail.size() - Limit) + 1);
 }
 

@@ -8,9 +8,9 @@
 
 namespace plumerin {
 
-DesktopNotificationCenter::DesktopNotificationCenter(std::filesystem::path folder, std::shared_ptr<WallClock> clock,
-                                                     NotificationPresenter presenter)
-    : _file(std::move(folder) / FileName), _clock(std::move(clock)), _presenter(std::move(presenter)) {}
+DesktopNotificationCenter::DesktopNotificationCenter(const std::filesystem::path& folder,
+                                                     std::shared_ptr<WallClock> clock, NotificationPresenter presenter)
+    : _file(folder / FileName), _clock(std::move(clock)), _presenter(std::move(presenter)) {}
 
 void DesktopNotificationCenter::Initialize(const NotificationChannel& channel) {
     LogInfo("Notification channel \"" + channel.Id + "\" (" + channel.Name + "): " + channel.Description);

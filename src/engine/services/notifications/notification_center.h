@@ -58,7 +58,7 @@ class DesktopNotificationCenter final : public NotificationCenter {
 public:
     static constexpr const char* FileName = "scheduled_notifications.json";
 
-    DesktopNotificationCenter(std::filesystem::path folder, std::shared_ptr<WallClock> clock,
+    DesktopNotificationCenter(const std::filesystem::path& folder, std::shared_ptr<WallClock> clock,
                               NotificationPresenter presenter);
 
     void Initialize(const NotificationChannel& channel) override;
