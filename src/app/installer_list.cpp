@@ -1,6 +1,8 @@
 #include "app/installer_list.h"
 
+#include "core/authentication/user_authenticator.h"
 #include "core/configs/configs_installer.h"
+#include "core/crash/crash_reporting.h"
 #include "core/installers/core_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -9,11 +11,13 @@
 namespace plumerin {
 
 std::vector<InstallerEntry> FeatureInstallers() {
+    // In the order of the game's installer table; the composition root sorts them stably by priority.
     return {
         MakeInstallerEntry<CoreInstaller>("CoreInstaller"),
-        MakeInstallerEntry<ConfigsInstaller>("ConfigsInstaller"),
-
         MakeInstallerEntry<AddressablesInstaller>("AddressablesInstaller"),
+        MakeInstallerEntry<UserAuthenticationInstaller>("UserAuthenticationInstaller"),
+        MakeInstallerEntry<ConfigsInstaller>("ConfigsInstaller"),
+        MakeInstallerEntry<CrashReportingInstaller>("CrashReportingInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
     };

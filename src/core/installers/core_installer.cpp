@@ -2,7 +2,12 @@
 
 #include "core/app_state/application_signals.h"
 #include "core/app_state/application_state_informers.h"
+#include "core/configs/settings_asset.h"
 #include "core/saves/json_save_and_load_converter.h"
+#include "core/sessions/app_sessions_handler.h"
+#include "core/time/internet_availability_provider.h"
+#include "core/time/real_time_provider.h"
+#include "engine/async/background_worker.h"
 #include "engine/di/container.h"
 #include "engine/scene/world.h"
 
@@ -24,6 +29,25 @@ void BindComponentOnNewObject(Container& container, const char* name) {
         .NonLazy();
 }
 
+// The page and the ping target come from settings; an empty one keeps that question off the network.
+void BindTimeAndReach(Container& container) {
+    BindSettingsAsset<GoogleRequestSettings>(container, "GoogleRequestSettings");
+    container.Bind<GoogleRequestMaker>()
+        .FromMethod([](Container& owner) {
+            auto settings = owner.ResolveShared<GoogleRequestSettings>();
+            auto& worker = owner.Resolve<BackgroundWorker>();
+            std::shared_ptr<WebPageHeadersProvider> page = std::make_shared<DeviceClockHeadersProvider>();
+            if (!settings->WebPageAddress.empty())
+                page = std::make_shared<HttpHeadersProvider>(worker, settings->WebPageAddress,
+                                                             GoogleRequestMaker::TimeoutSeconds);
+            std::shared_ptr<PingService> ping = std::make_shared<AlwaysOnlinePingService>();
+            if (!settings->PingTarget.empty())
+                ping = std::make_shared<IcmpPingService>(worker, GoogleRequestMaker::TimeoutSeconds);
+            return std::make_shared<GoogleRequestMaker>(page, ping, settings, owner.Resolve<FrameScheduler>());
+        })
+        .AsSingle();
+}
+
 }  // namespace
 
 void CoreInstaller::InstallBindings(Container& container) {
@@ -36,6 +60,10 @@ void CoreInstaller::InstallBindings(Container& container) {
     bus.Declare<ApplicationInBackgroundSignal>();
     bus.Declare<ApplicationInForegroundSignal>();
     container.Bind<IJsonSaveAndLoadConverter, JsonSaveAndLoadConverter>().To<JsonSaveAndLoadConverter>().AsSingle();
+    BindTimeAndReach(container);
+    container.Bind<IAppSessionsHandler, AppSessionsHandler>().To<AppSessionsHandler>().AsSingle();
+    container.Bind<IRealTimeProvider>().To<RealTimeProvider>().AsSingle();
+    container.Bind<IInternetAvailabilityProvider>().To<InternetAvailabilityProvider>().AsSingle();
 }
 
 }  // namespace plumerin

@@ -2,12 +2,11 @@
 
 #include "engine/base/text.h"
 
-#include <cmath>
-
 namespace plumerin::StringLog {
 namespace {
 
-int Channel(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+// Truncated toward zero and kept to its low byte, so 0.5 writes 7F.
+int Channel(float value) { return static_cast<int>(value * 255.0f) & 0xFF; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -112,6 +113,16 @@ Result<> CreateDirectories(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, error);
     if (error) return Failure{"could not create the folder " + Quoted(folder) + ": " + error.message()};
     return {};
+}
+
+void KeepNewestFiles(const std::filesystem::path& folder, std::string_view prefix, std::size_t keep) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().filename().string().starts_with(prefix)) files.push_back(entry.path());
+    if (files.size() <= keep) return;
+    std::ranges::sort(files);
+    for (std::size_t i = 0; i + keep < files.size(); ++i) std::filesystem::remove(files[i], error);
 }
 
 Result<std::vector<std::filesystem::path>> CreateMissingDirectories(const std::filesystem::path& folder) {

@@ -16,6 +16,9 @@ Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view
 Result<std::string> ReadFile(const std::filesystem::path& path);
 // Refuses a relative folder, whose place would depend on the working folder.
 Result<> CreateDirectories(const std::filesystem::path& folder);
+// Deletes the oldest files of `folder` whose names start with `prefix` until at most `keep` of them are left; the
+// names sort by age when they carry a fixed-width time stamp after the prefix.
+void KeepNewestFiles(const std::filesystem::path& folder, std::string_view prefix, std::size_t keep);
 // The same, giving back each folder it had to create, from the root down, for the caller to report.
 Result<std::vector<std::filesystem::path>> CreateMissingDirectories(const std::filesystem::path& folder);
 // True for a regular file (or a link to one); false for anything else, missing or unreadable.
