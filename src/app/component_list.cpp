@@ -2,11 +2,21 @@
 
 #include "core/app_state/app_initialization_root.h"
 #include "engine/scene/component_registry.h"
+#include "ui/animators/punch_scale_window_open_animator.h"
+#include "ui/animators/window_open_close_fade_animator.h"
+#include "ui/windows/ui_blocker.h"
+#include "ui/windows/ui_handler.h"
+#include "ui/windows/ui_window_animator.h"
 
 namespace plumerin {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AppInitializationRoot>("AppInitializationRoot");
+    registry.Register<UIHandler>("UIHandler");
+    registry.Register<UIBlocker>("UIBlocker");
+    registry.Register<UIWindowAnimator>("UIWindowAnimator");
+    registry.Register<WindowOpenCloseFadeAnimator>("WindowOpenCloseFadeAnimator");
+    registry.Register<PunchScaleWindowOpenAnimator>("PunchScaleWindowOpenAnimator");
 }
 
 }  // namespace plumerin

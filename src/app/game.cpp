@@ -25,6 +25,9 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_runner.h"
+#include "ui/assets/packed_only_assets_loader.h"
+#include "ui/windows/ui_blocker.h"
+#include "ui/windows/ui_handler.h"
 
 #include <stdexcept>
 
@@ -115,25 +118,34 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.GameWorld);
     BindShared(container, parts.Tweens);
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
+    container.Bind<IAssetsLoader>().FromInstance(std::make_shared<PackedOnlyAssetsLoader>());
+    auto screen = CreateScreen();
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
+    // The canvas joins the world, and its components their services, once every installer has bound them.
+    parts.GameWorld->PersistentScene(container).Root().AddChild(screen);
 
     if (window) parts.Renderer = std::make_unique<FrameRenderer>();
-    CreateScreen();
     auto& loading = parts.GameWorld->AddScene("LoadingScene", container);
     loading.Root().AddChild(parts.Components->Instantiate(parts.Templates->Get("Scenes/LoadingScene")));
 }
 
-// The canvas every window and overlay of the game is placed on; it lives for the whole run.
-void Game::CreateScreen() {
+// The canvas every window and overlay of the game is placed on; it lives for the whole run. Its window manager
+// and blocker are bound for the features to inject.
+std::shared_ptr<SceneObject> Game::CreateScreen() {
     auto& parts = *_parts;
-    auto object = SceneObject::Create("UICanvas");
-    auto& canvas = object->AddComponent<Canvas>();
+    auto object = parts.Components->Instantiate(parts.Templates->Get("UI/UICanvas"));
+    auto& canvas = Require<Canvas>(*object, "");
     canvas.SetServices(parts.Interface->Services({}));
     canvas.SetScreen(parts.WindowSize);
-    parts.GameWorld->PersistentScene(*parts.Project).Root().AddChild(object);
     parts.Screen = &canvas;
     parts.Input = std::make_unique<UiInput>(canvas);
+    auto& container = *parts.Project;
+    container.Bind<UIHandler>().FromInstance(
+        std::static_pointer_cast<UIHandler>(Require<UIHandler>(*object, "").shared_from_this()));
+    container.Bind<UIBlocker>().FromInstance(
+        std::static_pointer_cast<UIBlocker>(Require<UIBlocker>(*object, "").shared_from_this()));
+    return object;
 }
 
 Game::~Game() {

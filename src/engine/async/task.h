@@ -114,7 +114,9 @@ public:
         auto& promise = _handle.promise();
         promise.Observed = true;
         if (promise.Error) std::rethrow_exception(promise.Error);
-        if constexpr (!std::is_void_v<T>) return std::move(*promise.Value);
+        // A finished task without an error holds its value.
+        if constexpr (!std::is_void_v<T>)
+            return std::move(*promise.Value);  // NOLINT(bugprone-unchecked-optional-access)
     }
 
     bool await_ready() const noexcept { return IsDone(); }
