@@ -4,6 +4,7 @@
 #include "engine/scene/component_registry.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/window_open_close_fade_animator.h"
+#include "ui/controls/safe_area.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/ui_window_animator.h"
@@ -17,6 +18,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIWindowAnimator>("UIWindowAnimator");
     registry.Register<WindowOpenCloseFadeAnimator>("WindowOpenCloseFadeAnimator");
     registry.Register<PunchScaleWindowOpenAnimator>("PunchScaleWindowOpenAnimator");
+    registry.Register<SafeAreaScaler>("SafeAreaScaler");
+    registry.Register<SafeAreaRectAnchorOverrider>("SafeAreaRectAnchorOverrider");
 }
 
 }  // namespace plumerin

@@ -37,40 +37,39 @@ Task<void> UIHandler::Raise(WindowNotAvailableException error) {
 
 Task<std::shared_ptr<UIWindow>> UIHandler::CreateWindowOfType(TypeId windowType, bool skipAnimation,
                                                               std::string overriddenPrefabPath, Opener open) {
-    // A closing window still stands in the stack until its close is reported: wait for that, then look again.
-    while (auto existing = Find(windowType)) {
-        if (!existing->IsClosing()) co_return existing;
-        try {
-            co_await existing->Close(skipAnimation);
-        } catch (const std::exception& error) {
-            // The window stays open; the next look answers with it.
-            LogWarning("The close of " + existing->WindowName() + " failed, so it stays open: " + error.what());
+    for (;;) {
+        // A closing window still stands in the stack until its close is reported: wait for that, then look again.
+        if (auto existing = Find(windowType)) {
+            if (!existing->IsClosing()) co_return existing;
+            try {
+                co_await existing->Close(skipAnimation);
+            } catch (const std::exception& error) {
+                // The window stays open; the next look answers with it.
+                LogWarning("The close of " + existing->WindowName() + " failed, so it stays open: " + error.what());
+            }
+            continue;
         }
-    }
-    if (const auto pending = _pending.find(windowType); pending != _pending.end()) {
+        // The same type is loading: its window will be in the stack when the load ends, or its error is ours.
+        const auto pending = _pending.find(windowType);
+        if (pending == _pending.end()) break;
         const auto loading = pending->second;
-        co_return co_await loading.Wait();
+        co_await loading.Wait();
     }
-    CompletionSource<std::shared_ptr<UIWindow>> loading;
+    CompletionSource<> loading;
     _pending.emplace(windowType, loading);
+    std::shared_ptr<UIWindow> window;
     try {
-        auto window = co_await BuildAndOpen(windowType, std::move(overriddenPrefabPath), std::move(open));
-        _pending.erase(windowType);
-        loading.TrySetResult(window);
-        co_return window;
+        const auto fetched = co_await FetchWindowTemplate(std::string(windowType.ShortName()), overriddenPrefabPath);
+        window = CreateInstance(windowType, fetched);
     } catch (...) {
         _pending.erase(windowType);
         loading.TrySetException(std::current_exception());
         throw;
     }
-}
-
-Task<std::shared_ptr<UIWindow>> UIHandler::BuildAndOpen(TypeId windowType, std::string overriddenPrefabPath,
-                                                        Opener open) {
-    const auto fetched = co_await FetchWindowTemplate(std::string(windowType.ShortName()), overriddenPrefabPath);
-    auto window = CreateInstance(windowType, fetched);
     const Handle<UIWindow> previous = CurrentWindow();
     _existingWindows.emplace_back(window);
+    _pending.erase(windowType);
+    loading.TrySetResult();
     co_await open(*window);
     TryFire<UIWindowOpenedSignal>(*window);
     WindowFocused.Raise(std::string(windowType.ShortName()));

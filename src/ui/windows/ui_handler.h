@@ -39,7 +39,7 @@ public:
 
     // Ends when the window is open, or at once with the window of that type that already is. A request for a
     // closing window's type waits for the close and builds a new one; a request while the same type is loading
-    // gets the window of that load.
+    // waits for that load and gets its window.
     template <class T>
     Task<std::shared_ptr<T>> CreateWindow(bool skipAnimation = false, std::string overriddenPrefabPath = {});
     // As CreateWindow, handing the record to the new window before it opens; a window already open keeps its own.
@@ -86,7 +86,6 @@ private:
 
     Task<std::shared_ptr<UIWindow>> CreateWindowOfType(TypeId windowType, bool skipAnimation,
                                                        std::string overriddenPrefabPath, Opener open);
-    Task<std::shared_ptr<UIWindow>> BuildAndOpen(TypeId windowType, std::string overriddenPrefabPath, Opener open);
     Task<FetchedTemplate> FetchWindowTemplate(std::string name, std::string overriddenPrefabPath);
     std::shared_ptr<UIWindow> CreateInstance(TypeId windowType, const FetchedTemplate& fetched);
     void OnWindowClosed(const std::weak_ptr<UIWindow>& closed, const std::string& address);
@@ -110,8 +109,8 @@ private:
 
     std::string _windowsRootPath;
     std::vector<Handle<UIWindow>> _existingWindows;
-    // The creations whose template is still loading, by window type.
-    std::unordered_map<TypeId, CompletionSource<std::shared_ptr<UIWindow>>> _pending;
+    // The creations whose template is still loading, by window type; each ends when its window is in the stack.
+    std::unordered_map<TypeId, CompletionSource<>> _pending;
     SignalBus* _signalBus = nullptr;
     UIBuilderFactory* _uiBuilderFactory = nullptr;
     IAssetsLoader* _assetsLoader = nullptr;
