@@ -32,6 +32,8 @@
 #include "engine/services/content/content_bundles.h"
 #include "engine/tween/tween_runner.h"
 #include "ui/input/input_provider.h"
+#include "ui/windows/ui_blocker.h"
+#include "ui/windows/ui_handler.h"
 
 #include <stdexcept>
 
@@ -151,26 +153,33 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
     container.Bind<PersistentDataFolder>().FromInstance(
         std::make_shared<PersistentDataFolder>(PersistentDataFolder{parts.Options.DataFolder}));
+    auto screen = CreateScreen();
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
     parts.Touch = container.ResolveShared<InputProvider>();
-
-    CreateScreen();
+    // The canvas joins the world, and its components their services, once every installer has bound them.
+    parts.GameWorld->PersistentScene(container).Root().AddChild(screen);
     if (window) SetWindow(window);
     auto& loading = parts.GameWorld->AddScene("LoadingScene", container);
     loading.Root().AddChild(parts.Components->Instantiate(parts.Templates->Get("Scenes/LoadingScene")));
 }
 
-// The canvas every window and overlay of the game is placed on; it lives for the whole run.
-void Game::CreateScreen() {
+// The canvas every window and overlay of the game is placed on; it lives for the whole run. Its window manager
+// and blocker are bound for the features to inject.
+std::shared_ptr<SceneObject> Game::CreateScreen() {
     auto& parts = *_parts;
-    auto object = SceneObject::Create("UICanvas");
-    auto& canvas = object->AddComponent<Canvas>();
+    auto object = parts.Components->Instantiate(parts.Templates->Get("UI/UICanvas"));
+    auto& canvas = Require<Canvas>(*object, "");
     canvas.SetServices(parts.Interface->Services({}));
     canvas.SetScreen(parts.WindowSize);
-    parts.GameWorld->PersistentScene(*parts.Project).Root().AddChild(object);
     parts.Screen = &canvas;
     parts.Input = std::make_unique<UiInput>(canvas);
+    auto& container = *parts.Project;
+    container.Bind<UIHandler>().FromInstance(
+        std::static_pointer_cast<UIHandler>(Require<UIHandler>(*object, "").shared_from_this()));
+    container.Bind<UIBlocker>().FromInstance(
+        std::static_pointer_cast<UIBlocker>(Require<UIBlocker>(*object, "").shared_from_this()));
+    return object;
 }
 
 Game::~Game() {

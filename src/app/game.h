@@ -20,6 +20,7 @@ class Window;
 class World;
 class ApplicationState;
 class Canvas;
+class SceneObject;
 
 struct GameOptions {
     std::filesystem::path DataFolder;
@@ -58,7 +59,7 @@ public:
     Canvas& Screen();
 
 private:
-    void CreateScreen();
+    std::shared_ptr<SceneObject> CreateScreen();
 
     struct Parts;
     std::unique_ptr<Parts> _parts;

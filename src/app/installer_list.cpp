@@ -7,6 +7,7 @@
 #include "ui/assets/addressables_installer.h"
 #include "ui/cameras/cameras_installer.h"
 #include "ui/input/input_installer.h"
+#include "ui/windows/windows_installer.h"
 
 namespace plumerin {
 
@@ -20,6 +21,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<CrashReportingInstaller>("CrashReportingInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
+        MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
     };
 }
 
