@@ -73,7 +73,13 @@ public:
 // Serves templates at addresses; while `Hold` is set every load waits for Release.
 class TestAssetsLoader final : public IAssetsLoader {
 public:
-    void TryRelease(const std::string& address) override { Released.push_back(address); }
+    bool TryRelease(const std::string& address) override {
+        Released.push_back(address);
+        return true;
+    }
+    bool CheckAssetExistence(const std::string& address) const override { return Templates.contains(address); }
+    Task<void> DownloadDependenciesAsync(LoadCompletion) override { return CompletedTask(); }
+    Task<bool> IsAssetCached(std::string) override { return FromResult(true); }
     void Release() { std::exchange(_gate, {}).TrySetResult(); }
 
     bool Hold = false;
@@ -82,11 +88,17 @@ public:
     std::vector<std::string> Released;
 
 protected:
-    Task<std::shared_ptr<void>> LoadErased(TypeId /*type*/, std::string address) override {
+    Task<std::shared_ptr<const TemplateNode>> LoadTemplateAsync(std::string address) override {
         Loaded.push_back(address);
         if (Hold) co_await CompletionSource<>(_gate).Wait();
         const auto it = Templates.find(address);
-        co_return it == Templates.end() ? nullptr : std::make_shared<TemplateNode>(it->second);
+        co_return it == Templates.end() ? nullptr : std::make_shared<const TemplateNode>(it->second);
+    }
+    Task<std::shared_ptr<const std::string>> LoadTextAsync(std::string) override {
+        return FromResult(std::shared_ptr<const std::string>());
+    }
+    Task<std::shared_ptr<const std::vector<std::uint8_t>>> LoadBytesAsync(std::string) override {
+        return FromResult(std::shared_ptr<const std::vector<std::uint8_t>>());
     }
 
 private:
