@@ -24,6 +24,8 @@
 #include "engine/render/frame_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
+#include "engine/services/ads/house_ads_provider.h"
+#include "engine/services/analytics/event_journal.h"
 #include "engine/tween/tween_runner.h"
 
 #include <stdexcept>
@@ -56,6 +58,8 @@ struct Game::Parts {
     std::unique_ptr<Container> Project = std::make_unique<Container>();
     std::shared_ptr<World> GameWorld;
     std::unique_ptr<FrameRenderer> Renderer;
+    std::shared_ptr<EventJournal> Journal;
+    std::shared_ptr<HouseAdsProvider> Ads;
 };
 
 namespace {
@@ -115,6 +119,13 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.GameWorld);
     BindShared(container, parts.Tweens);
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
+    parts.Journal = std::make_shared<EventJournal>(parts.Options.DataFolder, *parts.Options.Clock);
+    container.Bind<EventJournal, IAnalyticsProvider, IAttributionProvider, IAppEventsProvider>().FromInstance(
+        parts.Journal);
+    parts.Ads = std::make_shared<HouseAdsProvider>(
+        parts.Options.Ads, *parts.Scheduler, *parts.Templates, *parts.Components,
+        [&parts]() -> SceneObject* { return parts.Screen ? &parts.Screen->Object() : nullptr; });
+    container.Bind<IAdsProvider>().FromInstance(parts.Ads);
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/platform/host.h"
+#include "engine/services/ads/house_ads_provider.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,7 @@ struct GameOptions {
     std::uint64_t Seed = 0;
     std::shared_ptr<WallClock> Clock;
     bool Silent = false;
+    HouseAdsSettings Ads;
     // Design-pixel size used when there is no window.
     glm::ivec2 ScreenSize{540, 960};
 };

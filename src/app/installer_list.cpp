@@ -1,5 +1,6 @@
 #include "app/installer_list.h"
 
+#include "core/analytics/analytics_installer.h"
 #include "core/installers/core_installer.h"
 
 namespace plumerin {
@@ -7,6 +8,8 @@ namespace plumerin {
 std::vector<InstallerEntry> FeatureInstallers() {
     return {
         MakeInstallerEntry<CoreInstaller>("CoreInstaller"),
+        MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
+        MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
     };
 }
 
