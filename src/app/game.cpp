@@ -18,6 +18,7 @@
 #include "engine/gui/gui_components.h"
 #include "engine/gui/ui_input.h"
 #include "engine/platform/application_state.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -119,6 +120,8 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.GameWorld);
     BindShared(container, parts.Tweens);
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
+    if (!parts.Options.DataFolder.empty())
+        container.Bind<Preferences>().FromInstance(std::make_shared<Preferences>(parts.Options.DataFolder));
     parts.Journal = std::make_shared<EventJournal>(parts.Options.DataFolder, *parts.Options.Clock);
     container.Bind<EventJournal, IAnalyticsProvider, IAttributionProvider, IAppEventsProvider>().FromInstance(
         parts.Journal);
@@ -168,6 +171,8 @@ void Game::OnInput(const InputEvent& event) {
     _parts->Screen->Refresh();
     _parts->Input->Handle(event);
 }
+
+EventJournal& Game::Events() { return *_parts->Journal; }
 
 void Game::OnPauseChanged(bool paused) { _parts->Application->PauseChanged.Raise(paused); }
 

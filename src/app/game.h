@@ -21,6 +21,7 @@ class Window;
 class World;
 class ApplicationState;
 class Canvas;
+class EventJournal;
 
 struct GameOptions {
     std::filesystem::path DataFolder;
@@ -58,6 +59,8 @@ public:
     void SetWindow(Window* window);
     // The interface canvas that windows open on.
     Canvas& Screen();
+    // Where analytics, attribution and app events go; tools tap it to report what the game sent.
+    EventJournal& Events();
 
 private:
     void CreateScreen();

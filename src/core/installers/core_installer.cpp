@@ -2,6 +2,12 @@
 
 #include "core/app_state/application_signals.h"
 #include "core/app_state/application_state_informers.h"
+#include "core/sounds/audio_file_provider.h"
+#include "core/sounds/default_audio_mixer.h"
+#include "core/sounds/saveable_setting_state_handler.h"
+#include "core/sounds/sounds_player.h"
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/di/container.h"
 #include "engine/scene/world.h"
 
@@ -34,6 +40,18 @@ void CoreInstaller::InstallBindings(Container& container) {
     bus.Declare<ApplicationFocusLostSignal>();
     bus.Declare<ApplicationInBackgroundSignal>();
     bus.Declare<ApplicationInForegroundSignal>();
+    BindSounds(container);
+}
+
+// The mixer of the packed description goes to the sound player alone; the pool is the game's.
+void CoreInstaller::BindSounds(Container& container) {
+    container.Bind<AudioMixer>()
+        .FromMethod([](Container& owner) { return LoadDefaultAudioMixer(owner.Resolve<AssetStore>()); })
+        .AsSingle()
+        .WhenInjectedInto<SoundsPlayer>();
+    container.Bind<SoundsAvailabilityHandler, SaveableSettingStateHandler>().To<SoundsAvailabilityHandler>().AsSingle();
+    container.Bind<IAudioFileProvider>().To<AudioFileProvider>().AsSingle();
+    container.Bind<ISoundsPlayer>().To<SoundsPlayer>().AsSingle();
 }
 
 }  // namespace plumerin

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -114,7 +115,11 @@ public:
         auto& promise = _handle.promise();
         promise.Observed = true;
         if (promise.Error) std::rethrow_exception(promise.Error);
-        if constexpr (!std::is_void_v<T>) return std::move(*promise.Value);
+        if constexpr (!std::is_void_v<T>) {
+            // Only a task read before it has finished has neither value nor error.
+            if (!promise.Value) throw std::logic_error("a task was read before it finished");
+            return std::move(*promise.Value);
+        }
     }
 
     bool await_ready() const noexcept { return IsDone(); }
