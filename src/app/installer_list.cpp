@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics_installer.h"
 #include "core/installers/core_installer.h"
+#include "ui/effects/ui_effects_installer.h"
 
 namespace plumerin {
 
@@ -10,6 +11,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<CoreInstaller>("CoreInstaller"),
         MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
+        MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),
     };
 }
 
