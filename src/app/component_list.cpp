@@ -10,6 +10,10 @@
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/ui_window_animator.h"
 
+#include "engine/services/video/frame_sequence_video.h"
+#include "ui/effects/ui_effect_observers.h"
+#include "ui/effects/ui_effect_particle_view.h"
+
 namespace plumerin {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
@@ -23,6 +27,17 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<PunchScaleWindowOpenAnimator>("PunchScaleWindowOpenAnimator");
     registry.Register<SafeAreaScaler>("SafeAreaScaler");
     registry.Register<SafeAreaRectAnchorOverrider>("SafeAreaRectAnchorOverrider");
+
+    registry.Register<UIEffectsFactoryCollectorView>("UIEffectsFactoryCollectorView");
+    registry.Register<UIEffectParticleView>("UIEffectParticleView");
+    registry.Register<CoinsParticleView>("CoinsParticleView");
+    registry.Register<LivesParticleView>("LivesParticleView");
+    registry.Register<BoosterParticleView>("BoosterParticleView");
+    registry.Register<UIEffectsCounterView>("UIEffectsCounterView");
+    registry.Register<UIEffectResourceAmountText>("UIEffectResourceAmountText");
+    registry.Register<UIEffectResourceIconAnimation>("UIEffectResourceIconAnimation");
+    registry.Register<UIEffectResourceSound>("UIEffectResourceSound");
+    registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
 }
 
 }  // namespace plumerin

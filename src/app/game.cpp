@@ -20,6 +20,7 @@
 #include "engine/gui/text_drawing.h"
 #include "engine/gui/ui_input.h"
 #include "engine/platform/application_state.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -29,6 +30,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
+#include "engine/services/ads/house_ads_provider.h"
+#include "engine/services/analytics/event_journal.h"
 #include "engine/services/content/content_bundles.h"
 #include "engine/tween/tween_runner.h"
 #include "ui/input/input_provider.h"
@@ -73,6 +76,8 @@ struct Game::Parts {
     std::unique_ptr<SceneRenderer> Scenes;
     std::uint64_t DrawnInterface = 0;
     bool Drawn = false;
+    std::shared_ptr<EventJournal> Journal;
+    std::shared_ptr<HouseAdsProvider> Ads;
 };
 
 namespace {
@@ -154,6 +159,15 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     container.Bind<PersistentDataFolder>().FromInstance(
         std::make_shared<PersistentDataFolder>(PersistentDataFolder{parts.Options.DataFolder}));
     auto screen = CreateScreen();
+    if (!parts.Options.DataFolder.empty())
+        container.Bind<Preferences>().FromInstance(std::make_shared<Preferences>(parts.Options.DataFolder));
+    parts.Journal = std::make_shared<EventJournal>(parts.Options.DataFolder, *parts.Options.Clock);
+    container.Bind<EventJournal, IAnalyticsProvider, IAttributionProvider, IAppEventsProvider>().FromInstance(
+        parts.Journal);
+    parts.Ads = std::make_shared<HouseAdsProvider>(
+        parts.Options.Ads, *parts.Scheduler, *parts.Templates, *parts.Components,
+        [&parts]() -> SceneObject* { return parts.Screen ? &parts.Screen->Object() : nullptr; });
+    container.Bind<IAdsProvider>().FromInstance(parts.Ads);
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
     parts.Touch = container.ResolveShared<InputProvider>();
@@ -208,6 +222,8 @@ void Game::OnInput(const InputEvent& event) {
     if (const auto* pointer = std::get_if<PointerEvent>(&event))
         _parts->Touch->Handle(*pointer, static_cast<float>(_parts->WindowSize.y));
 }
+
+EventJournal& Game::Events() { return *_parts->Journal; }
 
 void Game::OnPauseChanged(bool paused) { _parts->Application->PauseChanged.Raise(paused); }
 

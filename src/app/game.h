@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/platform/host.h"
+#include "engine/services/ads/house_ads_provider.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +23,8 @@ class ApplicationState;
 class Canvas;
 class SceneObject;
 
+class EventJournal;
+
 struct GameOptions {
     std::filesystem::path DataFolder;
     std::filesystem::path PackedAssets;
@@ -30,6 +33,7 @@ struct GameOptions {
     std::uint64_t Seed = 0;
     std::shared_ptr<WallClock> Clock;
     bool Silent = false;
+    HouseAdsSettings Ads;
     // Design-pixel size used when there is no window.
     glm::ivec2 ScreenSize{540, 960};
 };
@@ -57,6 +61,8 @@ public:
     void SetWindow(Window* window);
     // The interface canvas that windows open on.
     Canvas& Screen();
+    // Where analytics, attribution and app events go; tools tap it to report what the game sent.
+    EventJournal& Events();
 
 private:
     std::shared_ptr<SceneObject> CreateScreen();

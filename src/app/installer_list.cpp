@@ -9,6 +9,10 @@
 #include "ui/input/input_installer.h"
 #include "ui/windows/windows_installer.h"
 
+#include "core/analytics/analytics_installer.h"
+#include "core/installers/core_installer.h"
+#include "ui/effects/ui_effects_installer.h"
+
 namespace plumerin {
 
 std::vector<InstallerEntry> FeatureInstallers() {
@@ -22,6 +26,10 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
+
+        MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
+        MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
+        MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),
     };
 }
 

@@ -67,6 +67,10 @@ PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(opt
         _window = Window::Create(window);
     }
     _game = std::make_unique<Game>(game, _window.get());
+    _events = std::make_shared<std::vector<JournalEntry>>();
+    _eventTap = _game->Events().Recorded.Connect([events = _events](const JournalEntry& entry) {
+        if (entry.Channel == "analytics") events->push_back(entry);
+    });
     Step();
 }
 
@@ -214,7 +218,11 @@ std::string PlaytestDriver::Execute(std::string_view line) {
             answer = Answer::Fail(error.what());
         }
     }
-    answer.Json["events"] = nlohmann::ordered_json::array();
+    auto& events = answer.Json["events"] = nlohmann::ordered_json::array();
+    for (const auto& entry : std::exchange(*_events, {})) {
+        const auto json = nlohmann::ordered_json::parse(JournalLine(entry));
+        events.push_back({{"name", json["name"]}, {"params", json["params"]}});
+    }
     return answer.Json.dump();
 }
 

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "app/game.h"
+#include "engine/base/event.h"
+#include "engine/services/analytics/event_journal.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plumerin {
 
@@ -57,6 +60,9 @@ private:
     std::unique_ptr<class Window> _window;
     std::shared_ptr<GameTimeWallClock> _clock;
     std::unique_ptr<Game> _game;
+    // The analytics events sent since the last answer.
+    std::shared_ptr<std::vector<JournalEntry>> _events;
+    ScopedConnection _eventTap;
     long _frames = 0;
     bool _quit = false;
 };

@@ -8,6 +8,12 @@
 #include "core/time/internet_availability_provider.h"
 #include "core/time/real_time_provider.h"
 #include "engine/async/background_worker.h"
+#include "core/sounds/audio_file_provider.h"
+#include "core/sounds/default_audio_mixer.h"
+#include "core/sounds/saveable_setting_state_handler.h"
+#include "core/sounds/sounds_player.h"
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/di/container.h"
 #include "engine/scene/world.h"
 
@@ -64,6 +70,18 @@ void CoreInstaller::InstallBindings(Container& container) {
     container.Bind<IAppSessionsHandler, AppSessionsHandler>().To<AppSessionsHandler>().AsSingle();
     container.Bind<IRealTimeProvider>().To<RealTimeProvider>().AsSingle();
     container.Bind<IInternetAvailabilityProvider>().To<InternetAvailabilityProvider>().AsSingle();
+    BindSounds(container);
+}
+
+// The mixer of the packed description goes to the sound player alone; the pool is the game's.
+void CoreInstaller::BindSounds(Container& container) {
+    container.Bind<AudioMixer>()
+        .FromMethod([](Container& owner) { return LoadDefaultAudioMixer(owner.Resolve<AssetStore>()); })
+        .AsSingle()
+        .WhenInjectedInto<SoundsPlayer>();
+    container.Bind<SoundsAvailabilityHandler, SaveableSettingStateHandler>().To<SoundsAvailabilityHandler>().AsSingle();
+    container.Bind<IAudioFileProvider>().To<AudioFileProvider>().AsSingle();
+    container.Bind<ISoundsPlayer>().To<SoundsPlayer>().AsSingle();
 }
 
 }  // namespace plumerin

@@ -9,6 +9,9 @@ class CoreInstaller final : public AutoInjectInstaller {
 public:
     AutoInjectionPriorities Priority() const override { return AutoInjectionPriorities::Highest; }
     void InstallBindings(Container& container) override;
+
+private:
+    static void BindSounds(Container& container);
 };
 
 }  // namespace plumerin

@@ -155,6 +155,25 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::s
     return std::filesystem::path(aside);
 }
 
+Result<> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    if (file.Get() < 0) return SystemFailure("could not open", path, errno);
+    if (const int error = WriteAll(file.Get(), bytes)) return SystemFailure("could not write", path, error);
+    if (const int error = file.Close()) return SystemFailure("could not close", path, error);
+    return {};
+}
+
+std::uintmax_t FileSizeOrZero(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+Result<> ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return SystemFailure("could not rename", from, errno);
+    return {};
+}
+
 Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& explicitFolder) {
     const auto variable = [](const char* name) {
         const char* value = std::getenv(name);

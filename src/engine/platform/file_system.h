@@ -3,6 +3,7 @@
 
 #include "engine/base/result.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,6 +26,12 @@ Result<std::vector<std::filesystem::path>> CreateMissingDirectories(const std::f
 bool IsFile(const std::filesystem::path& path);
 // Renames a damaged file to "<name><suffix>", or "<name><suffix>.2" and on when taken, so nothing is overwritten.
 Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix);
+// Adds to the end of a log-like file, creating it; each call writes whole or reports the failure.
+Result<> AppendToFile(const std::filesystem::path& path, std::string_view bytes);
+// Bytes in the file, 0 when there is none.
+std::uintmax_t FileSizeOrZero(const std::filesystem::path& path);
+// Renames `from` over `to`, replacing it.
+Result<> ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The explicit folder when given (made absolute), else $XDG_DATA_HOME/plumerin, else ~/.local/share/plumerin.
 Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& explicitFolder = {});

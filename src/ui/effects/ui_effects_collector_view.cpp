@@ -1,0 +1,101 @@
+#include "ui/effects/ui_effects_collector_view.h"
+
+#include "engine/async/scheduler.h"
+#include "engine/base/log.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "ui/effects/particle_view_options.h"
+#include "ui/effects/ui_effect_particle_view.h"
+#include "ui/effects/ui_effects_provider.h"
+
+namespace plumerin {
+
+void UIEffectsCollectorView::Load(const TemplateAttributes& attributes) {
+    _resourceId = attributes.Required("resourceId");
+    _iconTarget = attributes.String("iconTarget");
+    _outOfScreenIconTarget = attributes.String("outOfScreenTarget");
+    _subscribeType = attributes.Enum("subscribe", SubscribeType::Enable);
+}
+
+Handle<RectTransform> UIEffectsCollectorView::Target(const std::string& path) const {
+    auto* node = path.empty() ? nullptr : Object().Find(path);
+    return node ? Handle<RectTransform>(node->GetComponent<RectTransform>()) : Handle<RectTransform>();
+}
+
+std::vector<UIParticleEffectObserver*> UIEffectsCollectorView::Observers() const {
+    return Object().GetComponentsInChildren<UIParticleEffectObserver>(true);
+}
+
+void UIEffectsCollectorView::OnCreated() {
+    if (!Target(_iconTarget))
+        LogError("IconTarget not assigned on UIEffectsCollectorView component on " + Object().Name() + " object");
+    if (_subscribeType == SubscribeType::Awake && _uiEffectsProvider) _uiEffectsProvider->Register(*this);
+}
+
+void UIEffectsCollectorView::OnEnabled() {
+    if (_subscribeType == SubscribeType::Enable && _uiEffectsProvider) _uiEffectsProvider->Register(*this);
+}
+
+void UIEffectsCollectorView::OnDisabled() {
+    if (_subscribeType == SubscribeType::Enable && _uiEffectsProvider) _uiEffectsProvider->UnRegister(*this);
+}
+
+void UIEffectsCollectorView::OnDestroyed() {
+    if (_uiEffectsProvider) _uiEffectsProvider->UnRegister(*this);
+}
+
+Task<void> UIEffectsCollectorView::PlayCollectEffect(std::string viewId, std::shared_ptr<ParticleViewOptions> options) {
+    if (!Object().IsActiveInHierarchy() || viewId != _resourceId) co_return;
+    const bool outOfScreen = options->UseOutOfScreenAttractor();
+    options->AttractorTarget = Target(outOfScreen ? _outOfScreenIconTarget : _iconTarget);
+    // Observers are told and not awaited: their ends must not hold the requester.
+    for (auto* observer : Observers()) observer->PlayOnStart(options).Detach();
+    Handle<SceneObject> self(&Object());
+    co_await Particle().Play(options);
+    if (!outOfScreen) {
+        for (auto* observer : Observers()) observer->PlayOnFinished(options).Detach();
+    }
+    if (auto alive = self.Lock()) alive->SetActive(true);
+}
+
+Handle<UIEffectParticleView> UIEffectParticleViewFactory::Spawn(SceneObject& parent) {
+    auto object = _components.Instantiate(_templates.Get(_prefab));
+    parent.AddChild(object);
+    auto* view = object->GetComponent<UIEffectParticleView>();
+    if (!view) throw TemplateError(_prefab + ": no UIEffectParticleView component");
+    return Handle<UIEffectParticleView>(view);
+}
+
+void UIEffectParticleViewFactory::Despawn(const Handle<UIEffectParticleView>& view) {
+    if (auto alive = view.Lock()) alive->Object().Destroy();
+}
+
+UIEffectsParticles::UIEffectsParticles(UIEffectParticleViewFactory factory, SceneObject& parent,
+                                       FrameScheduler& scheduler)
+    : _pool(std::move(factory)), _transform(&parent), _scheduler(scheduler) {}
+
+Task<void> UIEffectsParticles::Play(std::shared_ptr<ParticleViewOptions> options) {
+    auto parent = _transform.Lock();
+    if (!parent) co_return;
+    const auto view = _pool.Spawn(*parent);
+    view->Initialize(*options);
+    view->Play();
+    co_await _scheduler.Delay(view->Duration());
+    _pool.Despawn(view);
+}
+
+void UIEffectsFactoryCollectorView::Load(const TemplateAttributes& attributes) {
+    UIEffectsCollectorView::Load(attributes);
+    _prefab = attributes.Required("prefab");
+}
+
+void UIEffectsFactoryCollectorView::Construct(IUIEffectsProvider& provider, TemplateLibrary& templates,
+                                              ComponentRegistry& components, FrameScheduler& scheduler) {
+    SetProvider(provider);
+    _particles = std::make_unique<UIEffectsParticles>(UIEffectParticleViewFactory(templates, components, _prefab),
+                                                      Object(), scheduler);
+}
+
+}  // namespace plumerin

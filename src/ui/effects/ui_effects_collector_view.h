@@ -1,0 +1,111 @@
+// A counter's end of reward flights: registered under its view id, it flies particles to its icon and tells its
+// observers when a flight starts and lands.
+#pragma once
+
+#include "engine/async/task.h"
+#include "engine/base/enum.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plumerin {
+
+class ComponentRegistry;
+class FrameScheduler;
+class IUIEffectsProvider;
+class ParticleViewOptions;
+class RectTransform;
+class TemplateAttributes;
+class TemplateLibrary;
+class UIEffectParticleView;
+
+// Awake: registered from creation to destruction. Enable: registered while enabled.
+PLUMERIN_ENUM(SubscribeType, int, Awake = 0, Enable = 1)
+
+// Reacts to the start and the landing of a flight (a label, a pulse, a sound).
+class UIParticleEffectObserver : public Component {
+public:
+    virtual Task<void> PlayOnStart(std::shared_ptr<ParticleViewOptions> options) = 0;
+    virtual Task<void> PlayOnFinished(std::shared_ptr<ParticleViewOptions> options) = 0;
+};
+
+class IParticleEffect {
+public:
+    virtual ~IParticleEffect() = default;
+    virtual Task<void> Play(std::shared_ptr<ParticleViewOptions> options) = 0;
+};
+
+class UIEffectsCollectorView : public Component {
+public:
+    // `resourceId`, `iconTarget` and `outOfScreenTarget` (node paths below this one), `subscribe`.
+    void Load(const TemplateAttributes& attributes);
+    const std::string& ViewId() const { return _resourceId; }
+
+    // Ends after the flight: at once when this view is inactive or `viewId` is not its id.
+    Task<void> PlayCollectEffect(std::string viewId, std::shared_ptr<ParticleViewOptions> options);
+
+protected:
+    void SetProvider(IUIEffectsProvider& provider) { _uiEffectsProvider = &provider; }
+    virtual IParticleEffect& Particle() = 0;
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnDestroyed() override;
+
+private:
+    Handle<RectTransform> Target(const std::string& path) const;
+    std::vector<UIParticleEffectObserver*> Observers() const;
+
+    std::string _resourceId;
+    std::string _iconTarget;
+    std::string _outOfScreenIconTarget;
+    SubscribeType _subscribeType = SubscribeType::Enable;
+    IUIEffectsProvider* _uiEffectsProvider = nullptr;
+};
+
+// Makes views from a template for each flight and spawns them back out after it.
+class UIEffectParticleViewFactory {
+public:
+    UIEffectParticleViewFactory(TemplateLibrary& templates, const ComponentRegistry& components, std::string prefab)
+        : _templates(templates), _components(components), _prefab(std::move(prefab)) {}
+    Handle<UIEffectParticleView> Spawn(SceneObject& parent);
+    void Despawn(const Handle<UIEffectParticleView>& view);
+
+private:
+    TemplateLibrary& _templates;
+    const ComponentRegistry& _components;
+    std::string _prefab;
+};
+
+// Plays one flight: spawns a view under the collector, starts it, waits its duration and takes it away.
+class UIEffectsParticles final : public IParticleEffect {
+public:
+    UIEffectsParticles(UIEffectParticleViewFactory factory, SceneObject& parent, FrameScheduler& scheduler);
+    Task<void> Play(std::shared_ptr<ParticleViewOptions> options) override;
+
+private:
+    UIEffectParticleViewFactory _pool;
+    Handle<SceneObject> _transform;
+    FrameScheduler& _scheduler;
+};
+
+// A collector view whose particle views come from the template at `prefab`.
+class UIEffectsFactoryCollectorView final : public UIEffectsCollectorView {
+public:
+    void Load(const TemplateAttributes& attributes);
+    void Construct(IUIEffectsProvider& provider, TemplateLibrary& templates, ComponentRegistry& components,
+                   FrameScheduler& scheduler);
+
+protected:
+    IParticleEffect& Particle() override { return *_particles; }
+
+private:
+    std::string _prefab;
+    std::unique_ptr<UIEffectsParticles> _particles;
+};
+
+}  // namespace plumerin
