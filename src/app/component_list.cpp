@@ -2,9 +2,9 @@
 
 #include "core/app_state/app_initialization_root.h"
 #include "engine/scene/component_registry.h"
-#include "ui/cameras/game_cameras_controller.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/window_open_close_fade_animator.h"
+#include "ui/cameras/game_cameras_controller.h"
 #include "ui/controls/safe_area.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"

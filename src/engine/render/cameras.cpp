@@ -38,7 +38,7 @@ std::vector<T*> LiveInWorld(const World& world) {
 
 }  // namespace
 
-float Ease(BlendStyle style, float t) {
+float BlendProgress(BlendStyle style, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (style) {
         case BlendStyle::Cut:
@@ -228,7 +228,7 @@ CameraPose CameraBrain::Advance(float deltaSeconds) {
     if (!_blend) return target;
     _blend->Elapsed += deltaSeconds;
     const float t = _blend->Elapsed / _blend->Settings.Seconds;
-    if (t < 1.0f) return MixPoses(_blend->From, target, Ease(_blend->Settings.Style, t));
+    if (t < 1.0f) return MixPoses(_blend->From, target, BlendProgress(_blend->Settings.Style, t));
     auto done = std::move(_blend->Done);
     _blend.reset();
     done.TrySetResult();

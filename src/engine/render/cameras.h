@@ -40,7 +40,7 @@ struct CameraBlend {
 };
 
 // The eased share of a blend at `t` (0 to 1) of its time.
-float Ease(BlendStyle style, float t);
+float BlendProgress(BlendStyle style, float t);
 // Positions and lens sizes mix, rotations turn the short way; the projection switches at the middle, as the two
 // kinds have no view in between.
 CameraPose MixPoses(const CameraPose& from, const CameraPose& to, float share);
