@@ -5,6 +5,7 @@
 #include "core/crash/crash_reporting.h"
 #include "core/installers/core_installer.h"
 #include "ui/assets/addressables_installer.h"
+#include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
 #include "ui/input/input_installer.h"
 #include "ui/windows/windows_installer.h"
@@ -26,6 +27,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
+        MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
 
         MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
