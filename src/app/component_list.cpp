@@ -2,6 +2,8 @@
 
 #include "core/app_state/app_initialization_root.h"
 #include "engine/scene/component_registry.h"
+#include "home/loading/loading_progress_view.h"
+#include "home/loading/loading_progress_window.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/window_open_close_fade_animator.h"
 #include "ui/cameras/game_cameras_controller.h"
@@ -18,6 +20,8 @@ namespace plumerin {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AppInitializationRoot>("AppInitializationRoot");
+    registry.Register<LoadingProgressWindow>("LoadingProgressWindow");
+    registry.Register<LoadingProgressView>("LoadingProgressView");
     registry.Register<GameCamerasController>("GameCamerasController");
     registry.Register<RigVirtualCamera>("RigVirtualCamera");
     registry.Register<UIHandler>("UIHandler");

@@ -1,5 +1,6 @@
 #include "app/installer_list.h"
 
+#include "app/flows/app_flow_installer.h"
 #include "core/authentication/user_authenticator.h"
 #include "core/configs/configs_installer.h"
 #include "core/crash/crash_reporting.h"
@@ -24,6 +25,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<UserAuthenticationInstaller>("UserAuthenticationInstaller"),
         MakeInstallerEntry<ConfigsInstaller>("ConfigsInstaller"),
         MakeInstallerEntry<CrashReportingInstaller>("CrashReportingInstaller"),
+        MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
