@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <random>
 
 #ifndef PLUMERIN_VERSION
 #error "PLUMERIN_VERSION is set by the build"
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         }
         GameOptions game;
         game.DataFolder = folder.Value();
+        // The one seed of the game's randomness; the test driver gives a fixed one instead.
+        game.Seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
         game.PackedAssets = packed;
         game.Silent = AudioOutputFromEnvironment() == AudioOutput::Silent;
         Game plumerin(game, window.get());

@@ -2,6 +2,7 @@
 
 #include "app/flows/app_flow_commands.h"
 #include "core/analytics/analytics_commands.h"
+#include "core/analytics/user_id_commands.h"
 #include "core/app_state/application_signals.h"
 #include "core/authentication/user_authenticator.h"
 #include "core/configs/remote/remote_config_commands.h"
@@ -40,6 +41,9 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<UpdateLoadingStartedTimeCommand>()
         .ToCommand<InitializeFirebaseAppCommand>()
         .ToCommand<AuthenticateUserCommand>(3500)
+        .ToCommand<SetupFirebaseUserIDAnalyticsCommand>()
+        .ToCommand<SetupCrashlyticsUserIDCommand>()
+        .ToCommand<SetupAppsflyerUserIDAnalyticsCommand>()
         .ToCommand<SendAppLaunchAnalyticsEventCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(10))
         .ToCommand<InitializeRemoteConfigsServiceCommand>(RemoteConfigsFolders, std::uint64_t{10000})
