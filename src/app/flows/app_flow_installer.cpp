@@ -1,6 +1,7 @@
 #include "app/flows/app_flow_installer.h"
 
 #include "app/flows/app_flow_commands.h"
+#include "core/analytics/ab_test_event_sender.h"
 #include "core/analytics/analytics_commands.h"
 #include "core/analytics/user_id_commands.h"
 #include "core/app_state/application_signals.h"
@@ -60,6 +61,7 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<UnloadLoadingSceneCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(75))
         .ToCommand<UpdateLoadingProgressCommand>(Progress(85))
+        .ToCommand<SendABTestGroupAnalyticsEventCommand>()
         .ToCommand<FireSignalCommandWrapper<MainSceneLoadedSignal>>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(100))
         .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()

@@ -1,5 +1,6 @@
 #include "core/analytics/analytics_installer.h"
 
+#include "core/analytics/ab_test_event_sender.h"
 #include "core/analytics/appodeal_analytics_service.h"
 #include "core/analytics/facebook_controller.h"
 #include "core/analytics/feature_analytics_services.h"
@@ -40,6 +41,7 @@ void AnalyticsInstaller::InstallBindings(Container& container) {
     BindService<IShopAnalyticsService, ShopAnalyticsService>(container);
     BindService<IAdBreakAnalyticsService, AdBreakAnalyticsService>(container);
     BindService<IABTestAnalyticsService, ABTestAnalyticsService>(container);
+    container.Bind<ABTestEventSender>().ToSelf().AsSingle();
 }
 
 void SDKInstaller::InstallBindings(Container& container) {
