@@ -1,6 +1,8 @@
 #include "app/component_list.h"
 
 #include "core/app_state/app_initialization_root.h"
+#include "core/haptics/game_object_vibration.h"
+#include "core/notifications/notifications_request_view.h"
 #include "engine/scene/component_registry.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/window_open_close_fade_animator.h"
@@ -38,6 +40,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIEffectResourceIconAnimation>("UIEffectResourceIconAnimation");
     registry.Register<UIEffectResourceSound>("UIEffectResourceSound");
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
+    registry.Register<GameObjectVibration>("GameObjectVibration");
+    registry.Register<NotificationsRequestView>("NotificationsRequestView");
 }
 
 }  // namespace plumerin
