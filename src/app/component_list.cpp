@@ -1,6 +1,8 @@
 #include "app/component_list.h"
 
 #include "core/app_state/app_initialization_root.h"
+#include "core/haptics/game_object_vibration.h"
+#include "core/notifications/notifications_request_view.h"
 #include "engine/scene/component_registry.h"
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
@@ -42,6 +44,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIEffectResourceIconAnimation>("UIEffectResourceIconAnimation");
     registry.Register<UIEffectResourceSound>("UIEffectResourceSound");
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
+    registry.Register<GameObjectVibration>("GameObjectVibration");
+    registry.Register<NotificationsRequestView>("NotificationsRequestView");
 }
 
 }  // namespace plumerin

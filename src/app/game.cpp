@@ -33,6 +33,8 @@
 #include "engine/services/ads/house_ads_provider.h"
 #include "engine/services/analytics/event_journal.h"
 #include "engine/services/content/content_bundles.h"
+#include "engine/services/haptics/haptics_device.h"
+#include "engine/services/notifications/notification_center.h"
 #include "engine/tween/tween_runner.h"
 #include "ui/input/input_provider.h"
 #include "ui/windows/ui_blocker.h"
@@ -78,6 +80,10 @@ struct Game::Parts {
     bool Drawn = false;
     std::shared_ptr<EventJournal> Journal;
     std::shared_ptr<HouseAdsProvider> Ads;
+    // None without a data folder, where the schedule would have nowhere to live.
+    std::shared_ptr<DesktopNotificationCenter> Notifications;
+    bool Focused = true;
+    bool Paused = false;
 };
 
 namespace {
@@ -168,6 +174,14 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
         parts.Options.Ads, *parts.Scheduler, *parts.Templates, *parts.Components,
         [&parts]() -> SceneObject* { return parts.Screen ? &parts.Screen->Object() : nullptr; });
     container.Bind<IAdsProvider>().FromInstance(parts.Ads);
+    // Without a window there is no controller to feel.
+    container.Bind<HapticsDevice>().FromInstance(window ? OpenHapticsDevice(*parts.Scheduler)
+                                                        : std::make_shared<NoHaptics>());
+    if (!parts.Options.DataFolder.empty()) {
+        parts.Notifications = std::make_shared<DesktopNotificationCenter>(parts.Options.DataFolder, parts.Options.Clock,
+                                                                          DesktopOrLogPresenter("Plumerin"));
+        container.Bind<NotificationCenter>().FromInstance(parts.Notifications);
+    }
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
     container.Start();
     parts.Touch = container.ResolveShared<InputProvider>();
@@ -214,6 +228,7 @@ Game::~Game() {
 
 void Game::OnInput(const InputEvent& event) {
     if (const auto* focus = std::get_if<FocusEvent>(&event)) {
+        _parts->Focused = focus->Focused;
         _parts->Application->FocusChanged.Raise(focus->Focused);
         return;
     }
@@ -225,7 +240,10 @@ void Game::OnInput(const InputEvent& event) {
 
 EventJournal& Game::Events() { return *_parts->Journal; }
 
-void Game::OnPauseChanged(bool paused) { _parts->Application->PauseChanged.Raise(paused); }
+void Game::OnPauseChanged(bool paused) {
+    _parts->Paused = paused;
+    _parts->Application->PauseChanged.Raise(paused);
+}
 
 void Game::OnResize(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
     _parts->WindowSize = windowSize;
@@ -242,6 +260,8 @@ void Game::OnFrame(double deltaSeconds) {
     parts.Tweens->Update(static_cast<float>(deltaSeconds));
     parts.Project->LateTick();
     parts.Sources->Update(deltaSeconds);
+    // Reminders show only while the player is away from the game.
+    if (parts.Notifications) parts.Notifications->Update(!parts.Focused || parts.Paused);
 }
 
 void Game::SetWindow(Window* window) {

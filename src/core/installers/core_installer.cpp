@@ -3,6 +3,8 @@
 #include "core/app_state/application_signals.h"
 #include "core/app_state/application_state_informers.h"
 #include "core/configs/settings_asset.h"
+#include "core/haptics/vibrations_player.h"
+#include "core/notifications/notifications_manager.h"
 #include "core/saves/json_save_and_load_converter.h"
 #include "core/sessions/app_sessions_handler.h"
 #include "core/sounds/audio_file_provider.h"
@@ -71,6 +73,8 @@ void CoreInstaller::InstallBindings(Container& container) {
     container.Bind<IRealTimeProvider>().To<RealTimeProvider>().AsSingle();
     container.Bind<IInternetAvailabilityProvider>().To<InternetAvailabilityProvider>().AsSingle();
     BindSounds(container);
+    BindHaptics(container);
+    BindNotifications(container);
 }
 
 // The mixer of the packed description goes to the sound player alone; the pool is the game's.
@@ -82,6 +86,20 @@ void CoreInstaller::BindSounds(Container& container) {
     container.Bind<SoundsAvailabilityHandler, SaveableSettingStateHandler>().To<SoundsAvailabilityHandler>().AsSingle();
     container.Bind<IAudioFileProvider>().To<AudioFileProvider>().AsSingle();
     container.Bind<ISoundsPlayer>().To<SoundsPlayer>().AsSingle();
+}
+
+// The haptics device is the game's; the setting sits beside the sound one in the stored preferences.
+void CoreInstaller::BindHaptics(Container& container) {
+    container.Bind<VibrationsAvailabilityHandler, SaveableSettingStateHandler>()
+        .To<VibrationsAvailabilityHandler>()
+        .AsSingle();
+    container.Bind<IVibrationsPlayer>().To<PresetVibrationsPlayer>().AsSingle();
+}
+
+// The notification centre is the game's; the titles, texts and ids of the four kinds are packed settings.
+void CoreInstaller::BindNotifications(Container& container) {
+    BindSettingsAsset<NotificationsConfig>(container, "NotificationsConfig");
+    container.Bind<INotificationsManager, NotificationsManager>().To<NotificationsManager>().AsSingle();
 }
 
 }  // namespace plumerin

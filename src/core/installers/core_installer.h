@@ -12,6 +12,8 @@ public:
 
 private:
     static void BindSounds(Container& container);
+    static void BindHaptics(Container& container);
+    static void BindNotifications(Container& container);
 };
 
 }  // namespace plumerin

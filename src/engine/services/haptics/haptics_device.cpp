@@ -24,10 +24,17 @@ void RumbleHaptics::Constant(float amplitude, float frequency, double seconds) {
 
 void RumbleHaptics::Impact(HapticImpact impact) {
     StopPattern();
-    if (impact == HapticImpact::Medium)
-        _motor->Rumble(0.45f, 0.6f, 20);
-    else
-        _motor->Rumble(0.9f, 1.0f, 30);
+    switch (impact) {
+        case HapticImpact::Light:
+            _motor->Rumble(0.2f, 0.35f, 15);
+            return;
+        case HapticImpact::Medium:
+            _motor->Rumble(0.45f, 0.6f, 20);
+            return;
+        case HapticImpact::Heavy:
+            _motor->Rumble(0.9f, 1.0f, 30);
+            return;
+    }
 }
 
 void RumbleHaptics::Pattern(std::vector<HapticPoint> points) {

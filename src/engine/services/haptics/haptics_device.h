@@ -1,4 +1,4 @@
-// Haptic feedback: a constant buzz, two impact presets and timed patterns, on whatever motor the device has.
+// Haptic feedback: a constant buzz, three impact presets and timed patterns, on whatever motor the device has.
 #pragma once
 
 #include "engine/async/scheduler.h"
@@ -11,7 +11,7 @@ namespace plumerin {
 
 class RumbleMotor;
 
-PLUMERIN_ENUM(HapticImpact, int, Medium, Heavy)
+PLUMERIN_ENUM(HapticImpact, int, Light, Medium, Heavy)
 
 struct HapticPoint {
     double Seconds = 0;
