@@ -1,4 +1,5 @@
 #include "core/notifications/notifications_manager.h"
+#include "core/configs/settings_asset.h"
 #include "core/notifications/notifications_request_view.h"
 #include "core/saves/json_save_and_load_converter.h"
 #include "engine/async/scheduler.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <stdexcept>
 
 namespace plumerin {
@@ -265,6 +267,22 @@ TEST_F(NotificationsTest, ViewsOfOneCategoryAgreeAndAPressFlipsTheirSwitch) {
     manager->ChangeAllNotificationStatus(true);
     EXPECT_EQ(shown(), (std::vector<bool>{true, true}));
     world.Shutdown();
+}
+
+// The shipped titles: one entry per kind under ids of their own, since an id names the pending notification.
+TEST(NotificationsConfig, ThePackedOneHasEveryKindUnderDistinctIds) {
+    const auto assets = AssetStore::Open(PLUMERIN_COOKED_ASSETS_DIR).Value();
+    const auto config = LoadSettingsAsset<NotificationsConfig>(assets, "NotificationsConfig");
+    std::set<int> ids;
+    for (const auto& info : config->NotificationInfos) {
+        ids.insert(info.ID);
+        EXPECT_FALSE(info.Title.empty() || info.Message.empty()) << info.ID;
+    }
+    EXPECT_EQ(ids.size(), config->NotificationInfos.size());
+    for (const auto type : EnumValues<NotificationType>())
+        EXPECT_NE(config->GetNotificationInfo(type), nullptr) << EnumName(type);
+    for (const char* icon : {"Icons/game_icon_small.png", "Icons/game_icon_large.png"})
+        EXPECT_TRUE(assets.Exists(icon)) << icon;
 }
 
 }  // namespace
