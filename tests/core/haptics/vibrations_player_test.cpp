@@ -50,21 +50,20 @@ protected:
 };
 
 TEST_F(VibrationsTest, EachTypePlaysItsOutputWhileTheSettingIsOn) {
-    const std::string pulse = std::to_string(0.156f);
-    const std::string off = std::to_string(0.0f);
+    RecordingHaptics expected;
+    expected.Constant(0.0825f, 1.0f, 0.04);
+    expected.Impact(HapticImpact::Medium);
+    expected.Impact(HapticImpact::Heavy);
+    expected.Pattern({{0.0, 0.156f}, {0.05, 0}, {0.1, 0.156f}, {0.15, 0}, {0.2, 0.156f}});
     const struct {
         VibrationType Type;
         std::vector<std::string> Played;
     } cases[] = {
         {VibrationType::None, {}},
-        {VibrationType::Light,
-         {"constant " + std::to_string(0.0825f) + " " + std::to_string(1.0f) + " " + std::to_string(0.04)}},
-        {VibrationType::Medium, {"impact Medium"}},
-        {VibrationType::Heavy, {"impact Heavy"}},
-        {VibrationType::Triple,
-         {"pattern " + std::to_string(0.0) + ":" + pulse + " " + std::to_string(0.05) + ":" + off + " " +
-          std::to_string(0.1) + ":" + pulse + " " + std::to_string(0.15) + ":" + off + " " + std::to_string(0.2) + ":" +
-          pulse}},
+        {VibrationType::Light, {expected.Played[0]}},
+        {VibrationType::Medium, {expected.Played[1]}},
+        {VibrationType::Heavy, {expected.Played[2]}},
+        {VibrationType::Triple, {expected.Played[3]}},
     };
     for (const auto& entry : cases) {
         device->Played.clear();
