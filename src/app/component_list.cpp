@@ -2,7 +2,9 @@
 
 #include "core/app_state/app_initialization_root.h"
 #include "engine/scene/component_registry.h"
+#include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
+#include "ui/animators/ui_view_animators.h"
 #include "ui/animators/window_open_close_fade_animator.h"
 #include "ui/cameras/game_cameras_controller.h"
 #include "ui/controls/safe_area.h"
@@ -25,6 +27,12 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIWindowAnimator>("UIWindowAnimator");
     registry.Register<WindowOpenCloseFadeAnimator>("WindowOpenCloseFadeAnimator");
     registry.Register<PunchScaleWindowOpenAnimator>("PunchScaleWindowOpenAnimator");
+    registry.Register<ButtonScaleDefaultAnimation>("ButtonScaleDefaultAnimation");
+    registry.Register<AnimatedSlider>("AnimatedSlider");
+    registry.Register<UIElementMoveBetweenTargetsAnimator>("UIElementMoveBetweenTargetsAnimator");
+    registry.Register<UIViewAppearDisappearFadeAnimator>("UIViewAppearDisappearFadeAnimator");
+    registry.Register<UIViewAppearDisappearScaleAnimator>("UIViewAppearDisappearScaleAnimator");
+    registry.Register<UIViewAppearOnEnableScaleAnimator>("UIViewAppearOnEnableScaleAnimator");
     registry.Register<SafeAreaScaler>("SafeAreaScaler");
     registry.Register<SafeAreaRectAnchorOverrider>("SafeAreaRectAnchorOverrider");
 
