@@ -7,7 +7,9 @@
 #include "ui/animators/ui_view_animators.h"
 #include "ui/animators/window_open_close_fade_animator.h"
 #include "ui/cameras/game_cameras_controller.h"
+#include "ui/controls/page_swipe_controller.h"
 #include "ui/controls/safe_area.h"
+#include "ui/controls/ui_sounds.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/ui_window_animator.h"
@@ -33,6 +35,13 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIViewAppearDisappearFadeAnimator>("UIViewAppearDisappearFadeAnimator");
     registry.Register<UIViewAppearDisappearScaleAnimator>("UIViewAppearDisappearScaleAnimator");
     registry.Register<UIViewAppearOnEnableScaleAnimator>("UIViewAppearOnEnableScaleAnimator");
+    registry.Register<PageSwipeController>("PageSwipeController");
+    registry.Register<PaginationDot>("PaginationDot");
+    registry.Register<PaginationDotsController>("PaginationDotsController");
+    registry.Register<ButtonClickSound>("ButtonClickSound");
+    registry.Register<PointerEventSound>("PointerEventSound");
+    registry.Register<GameObjectShortSound>("GameObjectShortSound");
+    registry.Register<GameObjectSound>("GameObjectSound");
     registry.Register<SafeAreaScaler>("SafeAreaScaler");
     registry.Register<SafeAreaRectAnchorOverrider>("SafeAreaRectAnchorOverrider");
 
