@@ -4,19 +4,22 @@
 #include "core/haptics/game_object_vibration.h"
 #include "core/notifications/notifications_request_view.h"
 #include "engine/scene/component_registry.h"
+#include "engine/services/video/frame_sequence_video.h"
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
+#include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
+#include "ui/animators/ui_view_animators.h"
 #include "ui/animators/window_open_close_fade_animator.h"
 #include "ui/cameras/game_cameras_controller.h"
+#include "ui/controls/page_swipe_controller.h"
 #include "ui/controls/safe_area.h"
+#include "ui/controls/ui_sounds.h"
+#include "ui/effects/ui_effect_observers.h"
+#include "ui/effects/ui_effect_particle_view.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/ui_window_animator.h"
-
-#include "engine/services/video/frame_sequence_video.h"
-#include "ui/effects/ui_effect_observers.h"
-#include "ui/effects/ui_effect_particle_view.h"
 
 namespace plumerin {
 
@@ -31,9 +34,21 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIWindowAnimator>("UIWindowAnimator");
     registry.Register<WindowOpenCloseFadeAnimator>("WindowOpenCloseFadeAnimator");
     registry.Register<PunchScaleWindowOpenAnimator>("PunchScaleWindowOpenAnimator");
+    registry.Register<ButtonScaleDefaultAnimation>("ButtonScaleDefaultAnimation");
+    registry.Register<AnimatedSlider>("AnimatedSlider");
+    registry.Register<UIElementMoveBetweenTargetsAnimator>("UIElementMoveBetweenTargetsAnimator");
+    registry.Register<UIViewAppearDisappearFadeAnimator>("UIViewAppearDisappearFadeAnimator");
+    registry.Register<UIViewAppearDisappearScaleAnimator>("UIViewAppearDisappearScaleAnimator");
+    registry.Register<UIViewAppearOnEnableScaleAnimator>("UIViewAppearOnEnableScaleAnimator");
+    registry.Register<PageSwipeController>("PageSwipeController");
+    registry.Register<PaginationDot>("PaginationDot");
+    registry.Register<PaginationDotsController>("PaginationDotsController");
+    registry.Register<ButtonClickSound>("ButtonClickSound");
+    registry.Register<PointerEventSound>("PointerEventSound");
+    registry.Register<GameObjectShortSound>("GameObjectShortSound");
+    registry.Register<GameObjectSound>("GameObjectSound");
     registry.Register<SafeAreaScaler>("SafeAreaScaler");
     registry.Register<SafeAreaRectAnchorOverrider>("SafeAreaRectAnchorOverrider");
-
     registry.Register<UIEffectsFactoryCollectorView>("UIEffectsFactoryCollectorView");
     registry.Register<UIEffectParticleView>("UIEffectParticleView");
     registry.Register<CoinsParticleView>("CoinsParticleView");

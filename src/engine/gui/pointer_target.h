@@ -31,6 +31,16 @@ public:
     virtual void OnPressCancelled() {}
 };
 
+// Hears the presses and releases on its element, without taking them: press feedback and click sounds. The
+// listeners of the nearest element under the pointer that has any hear it; a press that ends without a click
+// (a drag, lost focus) still reaches OnPointerUp.
+class PointerListener {
+public:
+    virtual ~PointerListener() = default;
+    virtual void OnPointerDown(const PointerInfo& /*pointer*/) {}
+    virtual void OnPointerUp(const PointerInfo& /*pointer*/) {}
+};
+
 // Takes drags that pass the threshold.
 class DragTarget {
 public:

@@ -28,6 +28,9 @@ public:
     void SetNormalizedPosition(glm::vec2 position);
     // Moves the least that shows all of `descendant`'s rect (as much as fits), without motion.
     void ScrollTo(const SceneObject& descendant);
+    // What scrolls, and the window it shows through (null when the template names none).
+    SceneObject* Content() const;
+    SceneObject* Viewport() const;
     bool IsMoving() const { return _dragging || _velocity != glm::vec2(0.0f) || OutOfBounds(); }
 
     void OnBeginDrag(const PointerInfo& pointer) override;
@@ -49,8 +52,6 @@ protected:
     void OnUpdate(float deltaSeconds) override;
 
 private:
-    SceneObject* Content() const;
-    SceneObject* Viewport() const;
     glm::vec2 Clamped(glm::vec2 offset) const { return glm::clamp(offset, _low, _high); }
     bool OutOfBounds() const { return Clamped(_offset) != _offset; }
     void Apply();

@@ -69,11 +69,14 @@ bool UiInput::PointerDown(const PointerInfo& info) {
     press.Hit = hit;
     press.Target = target;
     press.Drag = FindUp<DragTarget>(hit, [](const DragTarget& t) { return t.AcceptsDrag(); });
+    if (auto* listener = FindUp<PointerListener>(hit, [](const PointerListener&) { return true; }))
+        press.Heard = &listener->Object();
     press.PressPosition = press.Position = info.Position;
     PointerInfo pressed = info;
     pressed.PressPosition = info.Position;
     auto& stored = _presses[info.Id] = press;
     if (auto* pointerTarget = As<PointerTarget>(stored.Target)) pointerTarget->OnPress(pressed);
+    Tell(stored, true, pressed);
     return true;
 }
 
@@ -93,6 +96,7 @@ void UiInput::PointerUp(Press& press, const PointerInfo& info) {
     if (press.Dragging) {
         if (auto* drag = As<DragTarget>(press.Drag)) drag->OnEndDrag(info);
     }
+    Tell(press, false, info);
     if (press.Cancelled) return;
     auto* target = As<PointerTarget>(press.Target);
     if (!target) return;
@@ -100,6 +104,19 @@ void UiInput::PointerUp(Press& press, const PointerInfo& info) {
     // The release must land on the pressed control (or inside it) to count as a click.
     _canvas->Refresh();
     if (press.Target && Within(_canvas->HitTest(info.Position), press.Target->Object())) target->OnClick(info);
+}
+
+void UiInput::Tell(const Press& press, bool down, const PointerInfo& info) {
+    if (!press.Heard) return;
+    const auto components = press.Heard->Components();
+    for (const auto& component : components) {
+        auto* listener = dynamic_cast<PointerListener*>(component.get());
+        if (!listener || !component->IsActiveAndEnabled()) continue;
+        if (down)
+            listener->OnPointerDown(info);
+        else
+            listener->OnPointerUp(info);
+    }
 }
 
 void UiInput::CancelPress(Press& press) {
@@ -113,6 +130,7 @@ void UiInput::CancelAll() {
         if (press.Dragging) {
             if (auto* drag = As<DragTarget>(press.Drag)) drag->OnEndDrag({id, press.Position, press.PressPosition});
         }
+        Tell(press, false, {id, press.Position, press.PressPosition});
         CancelPress(press);
     }
     _presses.clear();

@@ -29,8 +29,9 @@ public:
 private:
     struct Press {
         ::plumerin::Handle<SceneObject> Hit;
-        ::plumerin::Handle<Component> Target;  // takes press, release and click
-        ::plumerin::Handle<Component> Drag;    // takes the drag once it starts
+        ::plumerin::Handle<Component> Target;   // takes press, release and click
+        ::plumerin::Handle<Component> Drag;     // takes the drag once it starts
+        ::plumerin::Handle<SceneObject> Heard;  // whose listeners hear the press and its end
         glm::vec2 PressPosition{0.0f};
         glm::vec2 Position{0.0f};
         bool Dragging = false;
@@ -42,6 +43,8 @@ private:
     void PointerMove(Press& press, PointerInfo& info);
     void PointerUp(Press& press, const PointerInfo& info);
     void CancelPress(Press& press);
+    // Tells every enabled PointerListener on the pressed object, over a snapshot.
+    static void Tell(const Press& press, bool down, const PointerInfo& info);
     bool Wheel(glm::vec2 design, glm::vec2 steps);
 
     ::plumerin::Handle<Canvas> _canvas;

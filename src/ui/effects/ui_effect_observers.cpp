@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/tween/tween_runner.h"
+#include "ui/animators/tween_helpers.h"
 #include "ui/effects/particle_view_options.h"
 
 namespace plumerin {
@@ -18,11 +19,7 @@ void UIEffectsCounterView::Load(const TemplateAttributes& attributes) {
     FinalMovementOffset = attributes.Vec2("finalOffset", FinalMovementOffset);
     MovementDuration = attributes.Float("movement", MovementDuration);
     FadeDuration = attributes.Float("fade", FadeDuration);
-    if (attributes.Has("ease")) {
-        const auto ease = EaseFromName(attributes.String("ease"));
-        if (!ease) throw TemplateError(attributes.String("ease") + ": no such ease for the amount label");
-        MovementEase = *ease;
-    }
+    MovementEase = EaseAttribute(attributes, "ease", MovementEase);
 }
 
 Label& UIEffectsCounterView::CountCaption() const { return Require<Label>(Object(), ""); }
