@@ -44,6 +44,15 @@ std::vector<std::string> SplitPaths(const std::string& text) {
     return paths;
 }
 
+// Does nothing once the graphic is gone.
+void Paint(const Handle<Component>& graphic, glm::vec4 color) {
+    if (graphic) static_cast<Graphic&>(*graphic).Color = color;
+}
+
+glm::vec4 ColorOf(const Handle<Component>& graphic) {
+    return graphic ? static_cast<Graphic&>(*graphic).Color : glm::vec4(1.0f);
+}
+
 glm::vec4 Shaded(glm::vec4 color, float factor) { return {glm::vec3(color) * factor, color.a}; }
 
 }  // namespace
@@ -76,14 +85,14 @@ void ButtonScaleDefaultAnimation::Construct(TweenRunner& tweens, ApplicationStat
 
 void ButtonScaleDefaultAnimation::OnCreated(RectTransform* /*rect*/) {
     if (!_animationRootPath.empty()) _animationRoot = &RequireNode(Object(), _animationRootPath);
-    if (!_tintPath.empty()) _tint = &Require<Graphic>(Object(), _tintPath);
-    for (const auto& path : _additionalShadingPaths) _additionalShading.push_back(&Require<Graphic>(Object(), path));
+    if (!_tintPath.empty()) _tint = Handle<Component>(&Require<Graphic>(Object(), _tintPath));
+    for (const auto& path : _additionalShadingPaths) _additionalShading.emplace_back(&Require<Graphic>(Object(), path));
 }
 
 void ButtonScaleDefaultAnimation::OnEnabled() {
     if (_isInitialized) return;
-    if (_tint) _tintColor = _tint->Color;
-    for (auto* graphic : _additionalShading) _additionalGraphicTargets.push_back({graphic, graphic->Color});
+    if (_tint) _tintColor = ColorOf(_tint);
+    for (const auto& graphic : _additionalShading) _additionalGraphicTargets.push_back({graphic, ColorOf(graphic)});
     _isInitialized = true;
 }
 
@@ -101,16 +110,13 @@ Sequence ButtonScaleDefaultAnimation::Play(const Curve& scaleCurve, const Curve&
     }));
     if (_tint && CanChangeGraphics()) {
         // The main image moves on from wherever it is; the others always start from their resting colours.
-        const Handle<Component> tint(_tint);
-        auto shade = [tint, shadingCurve, tintColor = _tintColor, others = _additionalGraphicTargets](const float& v) {
+        auto shade = [tint = _tint, shadingCurve, tintColor = _tintColor,
+                      others = _additionalGraphicTargets](const float& v) {
             const float d = shadingCurve.Evaluate(v);
             const float t = std::clamp(v, 0.0f, 1.0f);
-            if (tint) {
-                auto& graphic = static_cast<Graphic&>(*tint);
-                graphic.Color = glm::mix(graphic.Color, Shaded(tintColor, d), t);
-            }
+            Paint(tint, glm::mix(ColorOf(tint), Shaded(tintColor, d), t));
             for (const auto& other : others)
-                other.Target->Color = glm::mix(other.InitialColor, Shaded(other.InitialColor, d), t);
+                Paint(other.Target, glm::mix(other.InitialColor, Shaded(other.InitialColor, d), t));
         };
         sequence.Join(_tweens->Value<float>(0.0f, 1.0f, _duration, shade));
     }
@@ -130,8 +136,8 @@ void ButtonScaleDefaultAnimation::ResetLook() {
     _activeTween.Kill();
     ScaledObject().GetTransform().SetLocalScale(glm::vec3(1.0f));
     if (!CanChangeGraphics() || !_tint) return;
-    _tint->Color = _tintColor;
-    for (const auto& other : _additionalGraphicTargets) other.Target->Color = other.InitialColor;
+    Paint(_tint, _tintColor);
+    for (const auto& other : _additionalGraphicTargets) Paint(other.Target, other.InitialColor);
 }
 
 }  // namespace plumerin

@@ -4,6 +4,7 @@
 #include "engine/base/event.h"
 #include "engine/gui/pointer_target.h"
 #include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/template.h"
 #include "engine/tween/curve.h"
 #include "engine/tween/tween.h"
@@ -65,8 +66,9 @@ protected:
     void OnPointerUp() override { Play(_scaleEaseOutCurve, _shadingEaseOutCurve); }
 
 private:
+    // Graphics are held weakly: a child may go before this component, and a tween step may come after.
     struct AdditionalGraphicTarget {
-        Graphic* Target = nullptr;
+        Handle<Component> Target;
         glm::vec4 InitialColor{1.0f};
     };
 
@@ -79,8 +81,8 @@ private:
     std::string _tintPath;
     std::vector<std::string> _additionalShadingPaths;
     SceneObject* _animationRoot = nullptr;
-    Graphic* _tint = nullptr;
-    std::vector<Graphic*> _additionalShading;
+    Handle<Component> _tint;
+    std::vector<Handle<Component>> _additionalShading;
     float _duration = 0.25f;
     Curve _scaleEaseInCurve{Keyframe{0.0f, 0.92f}};
     Curve _scaleEaseOutCurve{Keyframe{0.0f, 1.0f}};

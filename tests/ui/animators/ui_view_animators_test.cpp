@@ -22,6 +22,7 @@ protected:
         registry.Register<UIViewAppearDisappearFadeAnimator>("UIViewAppearDisappearFadeAnimator");
         registry.Register<UIViewAppearDisappearScaleAnimator>("UIViewAppearDisappearScaleAnimator");
         registry.Register<AnimatedSlider>("AnimatedSlider");
+        registry.Register<UIViewAppearOnEnableScaleAnimator>("UIViewAppearOnEnableScaleAnimator");
         registry.Register<ButtonScaleDefaultAnimation>("ButtonScaleDefaultAnimation");
         Build(R"(<object name="Screen"><Canvas/><RectTransform stretch="true"/>
                    <object name="Away"><RectTransform size="10 10" pos="0 300"/></object>
@@ -31,6 +32,8 @@ protected:
                      <UIViewAppearDisappearFadeAnimator from="0" to="1" appearTime="0.5"/></object>
                    <object name="Popping"><RectTransform size="10 10"/>
                      <UIViewAppearDisappearScaleAnimator disappearTime="0.2"/></object>
+                   <object name="Badge"><RectTransform size="10 10"/>
+                     <UIViewAppearOnEnableScaleAnimator duration="0.2"/></object>
                    <object name="Bar"><RectTransform size="100 10"/><Slider/><AnimatedSlider/></object>
                    <object name="Button"><RectTransform size="100 60"/>
                      <ButtonScaleDefaultAnimation tint="Face" shading="Rim" duration="0.2"
@@ -157,6 +160,32 @@ TEST_F(UIViewAnimatorsTest, APressShrinksAndShadesAndAReleaseOrFocusLossBringsIt
     EXPECT_EQ(ColorOf("Button/Rim"), glm::vec4(1.0f));
     Frames(0.3f);
     EXPECT_EQ(button.GetTransform().LocalScale(), glm::vec3(1.0f)) << "nothing plays on after the reset";
+}
+
+TEST_F(UIViewAnimatorsTest, ClickInvokePlaysAPressThenARelease) {
+    auto& button = RequireNode(*root, "Button");
+    Get<ButtonScaleDefaultAnimation>("Button").ClickInvoke();
+    Frames(0.2f);
+    EXPECT_NEAR(button.GetTransform().LocalScale().x, 0.8f, 0.03f) << "pressed first";
+    Frames(0.3f);
+    EXPECT_NEAR(button.GetTransform().LocalScale().x, 1.0f, 1e-3f) << "then released";
+    EXPECT_NEAR(ColorOf("Button/Face").r, 128.0f / 255.0f, 1e-3f);
+}
+
+TEST_F(UIViewAnimatorsTest, AnEnabledBadgePopsFromNothingAndADisabledOneStopsWhereItIs) {
+    auto& badge = RequireNode(*root, "Badge");
+    Frames(0.3f);
+    EXPECT_EQ(badge.GetTransform().LocalScale(), glm::vec3(1.0f));
+    badge.SetActive(false);
+    badge.SetActive(true);
+    EXPECT_EQ(badge.GetTransform().LocalScale(), glm::vec3(0.0f));
+    Frames(0.1f);
+    badge.SetActive(false);
+    const glm::vec3 stopped = badge.GetTransform().LocalScale();
+    EXPECT_GT(stopped.x, 0.0f);
+    EXPECT_LT(stopped.x, 1.0f);
+    Frames(0.3f);
+    EXPECT_EQ(badge.GetTransform().LocalScale(), stopped);
 }
 
 }  // namespace
