@@ -57,6 +57,8 @@ TEST_F(PlaytestTest, AnswersEachCommandWithOneJsonObject) {
 // A fresh launch: the loading-progress window shows its tip and a moving bar, then start-up ends and closes it.
 TEST_F(PlaytestTest, StartUpRunsBehindTheLoadingWindowAndClosesIt) {
     auto state = Send("state");
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"LoadingProgressWindow"})) << state.dump();
+    EXPECT_FALSE(state["blocked"]);
     std::vector<std::string> texts = state["texts"];
     ASSERT_EQ(texts.size(), 2u) << state.dump();
     EXPECT_NE(texts[0].find('%'), std::string::npos) << "the bar's caption";
@@ -65,6 +67,7 @@ TEST_F(PlaytestTest, StartUpRunsBehindTheLoadingWindowAndClosesIt) {
     for (const auto& event : done["events"]) ended = ended || event["name"] == "loading_end";
     EXPECT_TRUE(ended) << done.dump();
     state = Send("state");
+    EXPECT_TRUE(state["windows"].empty()) << state.dump();
     EXPECT_TRUE(state["texts"].empty()) << state.dump();
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
 }

@@ -8,6 +8,8 @@
 #include "engine/platform/window.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene_object.h"
+#include "ui/windows/ui_blocker.h"
+#include "ui/windows/ui_handler.h"
 
 #include <nlohmann/json.hpp>
 
@@ -150,10 +152,14 @@ void PlaytestDriver::AddState(Answer& answer) {
     for (const auto& control : PressableControls(canvas)) controls.push_back(control.Name);
     auto texts = nlohmann::ordered_json::array();
     for (const auto& text : VisibleTexts(canvas)) texts.push_back(text);
-    answer.Json["windows"] = nlohmann::ordered_json::array();
+    auto& container = _game->ProjectContainer();
+    auto windows = nlohmann::ordered_json::array();
+    for (const auto& window : container.Resolve<UIHandler>().OpenWindows())
+        windows.push_back(std::string(window->WindowType().ShortName()));
+    answer.Json["windows"] = std::move(windows);
     answer.Json["controls"] = std::move(controls);
     answer.Json["texts"] = std::move(texts);
-    answer.Json["blocked"] = false;
+    answer.Json["blocked"] = container.Resolve<UIBlocker>().IsBlocking();
     answer.Json["level"] = nullptr;
     answer.Json["errors"] = logging::ErrorLines();
 }
