@@ -12,12 +12,8 @@ Texture WhitePixel() {
     return Texture::FromRgba8(white, {1, 1});
 }
 
-// Coverage becomes white with that alpha, so the quad's colour tints it.
-Texture GlyphTexture(const GlyphPage& page) {
-    std::vector<std::uint8_t> rgba(page.Pixels.size() * 4, 255);
-    for (std::size_t i = 0; i < page.Pixels.size(); ++i) rgba[i * 4 + 3] = page.Pixels[i];
-    return Texture::FromRgba8(rgba, {page.Width, page.Height});
-}
+// Coverage reads as premultiplied white with that alpha, so the quad's colour tints it.
+Texture GlyphTexture(const GlyphPage& page) { return Texture::FromCoverage(page.Pixels, {page.Width, page.Height}); }
 
 Rect ToRect(const UiRect& rect) { return {rect.X, rect.Y, rect.Width, rect.Height}; }
 
