@@ -20,6 +20,7 @@
 #include "engine/gui/text_drawing.h"
 #include "engine/gui/ui_input.h"
 #include "engine/platform/application_state.h"
+#include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
@@ -33,8 +34,10 @@
 #include "engine/services/ads/house_ads_provider.h"
 #include "engine/services/analytics/event_journal.h"
 #include "engine/services/content/content_bundles.h"
+#include "engine/services/content/content_fetcher.h"
 #include "engine/services/haptics/haptics_device.h"
 #include "engine/services/notifications/notification_center.h"
+#include "engine/services/remote_config/published_values_provider.h"
 #include "engine/tween/tween_runner.h"
 #include "ui/input/input_provider.h"
 #include "ui/windows/ui_blocker.h"
@@ -104,6 +107,11 @@ std::filesystem::path ContentCacheFolder(const GameOptions& options) {
     return options.DataFolder.empty() ? std::filesystem::path() : options.DataFolder / "ContentCache";
 }
 
+std::shared_ptr<IContentFetcher> MakeFetcher(const GameOptions& options) {
+    if (options.Network == NetworkAccess::Link::Down) return std::make_shared<UnreachableContentFetcher>();
+    return std::make_shared<HttpContentFetcher>();
+}
+
 }  // namespace
 
 Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>()) {
@@ -140,9 +148,9 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     parts.Randomness = std::make_shared<Random>(parts.Options.Seed);
     if (!parts.Options.Clock) parts.Options.Clock = std::make_shared<SystemWallClock>();
     parts.GameWorld = std::make_shared<World>(*parts.Scheduler);
-    parts.Content = std::make_shared<ContentBundles>(
-        *parts.Assets, *parts.Worker, *parts.MainThread, std::make_shared<HttpContentFetcher>(),
-        ContentBundlesOptions{.CacheFolder = ContentCacheFolder(parts.Options)});
+    parts.Content =
+        std::make_shared<ContentBundles>(*parts.Assets, *parts.Worker, *parts.MainThread, MakeFetcher(parts.Options),
+                                         ContentBundlesOptions{.CacheFolder = ContentCacheFolder(parts.Options)});
 
     auto& container = *parts.Project;
     BindShared(container, parts.Scheduler);
@@ -162,6 +170,10 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     BindShared(container, parts.Meshes);
     BindShared(container, parts.WorldTexts);
     container.Bind<WallClock>().FromInstance(parts.Options.Clock);
+    container.Bind<NetworkAccess>().FromInstance(std::make_shared<NetworkAccess>(NetworkAccess{parts.Options.Network}));
+    if (!parts.Options.PublishedRemoteValues.empty())
+        container.Bind<PublishedRemoteValues>().FromInstance(
+            std::make_shared<PublishedRemoteValues>(PublishedRemoteValues{parts.Options.PublishedRemoteValues}));
     container.Bind<PersistentDataFolder>().FromInstance(
         std::make_shared<PersistentDataFolder>(PersistentDataFolder{parts.Options.DataFolder}));
     auto screen = CreateScreen();

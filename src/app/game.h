@@ -3,7 +3,9 @@
 #pragma once
 
 #include "engine/platform/host.h"
+#include "engine/platform/network.h"
 #include "engine/services/ads/house_ads_provider.h"
+#include "engine/services/remote_config/remote_config_provider.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +36,10 @@ struct GameOptions {
     std::shared_ptr<WallClock> Clock;
     bool Silent = false;
     HouseAdsSettings Ads;
+    // The device's link: asked of the operating system, or fixed by a host that replays play.
+    NetworkAccess::Link Network = NetworkAccess::Link::Device;
+    // Remote values published on top of every fetch, by key, as a server would publish them.
+    RemoteConfigValues PublishedRemoteValues;
     // Design-pixel size used when there is no window.
     glm::ivec2 ScreenSize{540, 960};
 };

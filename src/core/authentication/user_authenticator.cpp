@@ -45,8 +45,10 @@ void UserAuthenticationInstaller::InstallBindings(Container& container) {
         .AsSingle();
     container.Bind<IUserAuthenticator>()
         .FromMethod([](Container& owner) {
+            const auto bound = owner.TryResolveShared<NetworkAccess>();
+            const auto network = bound ? *bound : NetworkAccess{};
             return std::make_shared<FirebaseUserAuthenticator>(owner.ResolveShared<SignInProvider>(),
-                                                               [] { return HasNetworkReachability(); });
+                                                               [network] { return network.Reachable(); });
         })
         .AsSingle();
 }

@@ -6,19 +6,31 @@
 #include "core/configs/remote/published_dates.h"
 #include "core/configs/settings_asset.h"
 #include "engine/async/background_worker.h"
+#include "engine/platform/network.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/services/remote_config/http_remote_config_provider.h"
+#include "engine/services/remote_config/published_values_provider.h"
 
 namespace plumerin {
 namespace {
 
 // As shipped there is no address, and the game opens no connection for its configuration.
-std::shared_ptr<IRemoteConfigProvider> MakeProvider(Container& container) {
+std::shared_ptr<IRemoteConfigProvider> MakeServerProvider(Container& container) {
     const auto& settings = container.Resolve<RemoteConfigSettings>();
     if (settings.Address.empty())
         return std::make_shared<EmbeddedRemoteConfigProvider>(container.ResolveShared<WallClock>(),
                                                               PublishedDateRewrites());
     return std::make_shared<HttpRemoteConfigProvider>(container.ResolveShared<BackgroundWorker>(), settings.Address);
+}
+
+// Offline, nothing is fetched, not even the values a host publishes itself: the device reaches no server.
+std::shared_ptr<IRemoteConfigProvider> MakeProvider(Container& container) {
+    const auto network = container.TryResolveShared<NetworkAccess>();
+    if (network && network->Offline()) return std::make_shared<UnreachableRemoteConfigProvider>();
+    auto provider = MakeServerProvider(container);
+    if (const auto published = container.TryResolveShared<PublishedRemoteValues>())
+        return std::make_shared<OverlaidRemoteConfigProvider>(std::move(provider), published->Values);
+    return provider;
 }
 
 std::shared_ptr<RemoteConfigClient> MakeClient(Container& container) {

@@ -17,6 +17,7 @@
 #include "engine/async/background_worker.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/di/container.h"
+#include "engine/platform/network.h"
 #include "engine/scene/world.h"
 
 namespace plumerin {
@@ -37,21 +38,34 @@ void BindComponentOnNewObject(Container& container, const char* name) {
         .NonLazy();
 }
 
-// The page and the ping target come from settings; an empty one keeps that question off the network.
+bool IsOffline(Container& container) {
+    const auto network = container.TryResolveShared<NetworkAccess>();
+    return network && network->Offline();
+}
+
+// No page keeps the clock question off the network, and the device's clock is the time; offline, a set page
+// is asked and does not answer.
+std::shared_ptr<WebPageHeadersProvider> MakePage(Container& container, const GoogleRequestSettings& settings) {
+    if (settings.WebPageAddress.empty()) return std::make_shared<DeviceClockHeadersProvider>();
+    if (IsOffline(container)) return std::make_shared<UnreachableHeadersProvider>(settings.WebPageAddress);
+    return std::make_shared<HttpHeadersProvider>(container.Resolve<BackgroundWorker>(), settings.WebPageAddress,
+                                                 GoogleRequestMaker::TimeoutSeconds);
+}
+
+// No ping target means "online"; offline, every ping fails, whatever the target.
+std::shared_ptr<PingService> MakePing(Container& container, const GoogleRequestSettings& settings) {
+    if (IsOffline(container)) return std::make_shared<UnreachablePingService>();
+    if (settings.PingTarget.empty()) return std::make_shared<AlwaysOnlinePingService>();
+    return std::make_shared<IcmpPingService>(container.Resolve<BackgroundWorker>(), GoogleRequestMaker::TimeoutSeconds);
+}
+
 void BindTimeAndReach(Container& container) {
     BindSettingsAsset<GoogleRequestSettings>(container, "GoogleRequestSettings");
     container.Bind<GoogleRequestMaker>()
         .FromMethod([](Container& owner) {
             auto settings = owner.ResolveShared<GoogleRequestSettings>();
-            auto& worker = owner.Resolve<BackgroundWorker>();
-            std::shared_ptr<WebPageHeadersProvider> page = std::make_shared<DeviceClockHeadersProvider>();
-            if (!settings->WebPageAddress.empty())
-                page = std::make_shared<HttpHeadersProvider>(worker, settings->WebPageAddress,
-                                                             GoogleRequestMaker::TimeoutSeconds);
-            std::shared_ptr<PingService> ping = std::make_shared<AlwaysOnlinePingService>();
-            if (!settings->PingTarget.empty())
-                ping = std::make_shared<IcmpPingService>(worker, GoogleRequestMaker::TimeoutSeconds);
-            return std::make_shared<GoogleRequestMaker>(page, ping, settings, owner.Resolve<FrameScheduler>());
+            return std::make_shared<GoogleRequestMaker>(MakePage(owner, *settings), MakePing(owner, *settings),
+                                                        settings, owner.Resolve<FrameScheduler>());
         })
         .AsSingle();
 }

@@ -40,4 +40,13 @@ public:
                               const std::atomic<bool>& stop) override;
 };
 
+// A device without a network: every fetch fails at once, naming the address.
+class UnreachableContentFetcher final : public IContentFetcher {
+public:
+    Result<std::string> Fetch(const std::string& address, const FetchLimits&, const FetchProgress&,
+                              const std::atomic<bool>&) override {
+        return Failure{address + ": no network connection"};
+    }
+};
+
 }  // namespace plumerin

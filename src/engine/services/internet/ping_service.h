@@ -21,6 +21,12 @@ public:
     Task<int> Ping(std::string) override { return FromResult(0); }
 };
 
+// The device without a network: every ping fails at once, as it does when no link is up.
+class UnreachablePingService final : public PingService {
+public:
+    Task<int> Ping(std::string) override { return FromResult(-1); }
+};
+
 class IcmpPingService final : public PingService {
 public:
     IcmpPingService(BackgroundWorker& worker, double timeoutSeconds)

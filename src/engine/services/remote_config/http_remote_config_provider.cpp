@@ -5,17 +5,6 @@
 #include "engine/services/http/http_get.h"
 
 namespace plumerin {
-namespace {
-
-struct PublishedValue {
-    std::string Text;
-};
-
-void ReadJson(const JsonReader& reader, PublishedValue& value) {
-    value.Text = reader.Kind() == JsonKind::String ? reader.String() : reader.Json();
-}
-
-}  // namespace
 
 HttpRemoteConfigProvider::HttpRemoteConfigProvider(std::shared_ptr<BackgroundWorker> worker, std::string address)
     : _worker(std::move(worker)), _address(std::move(address)) {}

@@ -21,4 +21,20 @@ public:
     virtual Task<Result<RemoteConfigValues>> Fetch(RemoteConfigValues defaults, std::chrono::milliseconds timeout) = 0;
 };
 
+class JsonReader;
+
+// One value as it is published: a JSON string holds the value's text, any other JSON is the value itself.
+struct PublishedValue {
+    std::string Text;
+};
+void ReadJson(const JsonReader& reader, PublishedValue& value);
+
+// A device without a network: every fetch fails as a connection failure does, and the values in use stay.
+class UnreachableRemoteConfigProvider final : public IRemoteConfigProvider {
+public:
+    Task<Result<RemoteConfigValues>> Fetch(RemoteConfigValues, std::chrono::milliseconds) override {
+        co_return Failure{"no network connection"};
+    }
+};
+
 }  // namespace plumerin

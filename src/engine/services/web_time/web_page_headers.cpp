@@ -62,4 +62,9 @@ Task<std::optional<WebPageHeaders>> HttpHeadersProvider::Request() {
     co_return std::move(fetched).Value();
 }
 
+Task<std::optional<WebPageHeaders>> UnreachableHeadersProvider::Request() {
+    co_await CompletedTask();
+    throw std::runtime_error(_address + ": no network connection");
+}
+
 }  // namespace plumerin

@@ -39,6 +39,17 @@ public:
     Task<std::optional<WebPageHeaders>> Request() override { return FromResult(std::optional<WebPageHeaders>()); }
 };
 
+// A set page on a device without a network: every request fails as a connection failure does.
+class UnreachableHeadersProvider final : public WebPageHeadersProvider {
+public:
+    explicit UnreachableHeadersProvider(std::string address) : _address(std::move(address)) {}
+    bool HasPage() const override { return true; }
+    Task<std::optional<WebPageHeaders>> Request() override;
+
+private:
+    std::string _address;
+};
+
 // One GET to a set page, run on the background worker; the answer comes back on the main thread.
 class HttpHeadersProvider final : public WebPageHeadersProvider {
 public:
