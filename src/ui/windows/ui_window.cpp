@@ -39,6 +39,7 @@ Task<void> UIWindow::Open(bool skipAnimation) {
     AddMissingComponentsIfNeeded();
     Detach(OnWindowOpened());
     if (!skipAnimation) co_await _openAnimator->Animate();
+    _opened = true;
     OnOpenAnimationFinished();
 }
 

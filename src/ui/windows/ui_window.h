@@ -52,6 +52,8 @@ public:
     Task<void> UnFocus();
     // Ends when the window has closed: at once when it has, and for every caller that waits.
     Task<void> AwaitWindowClosed(CancellationToken token = {}) const;
+    // The open animation has played and no close has begun.
+    bool IsOpen() const { return _opened && !_closing; }
     // A close has begun and not yet failed.
     bool IsClosing() const { return _closing.has_value(); }
     bool HasClosed() const { return _windowClosedSource.IsDone(); }
@@ -87,6 +89,7 @@ private:
     ConnectionGroup _closedConnections;
     CompletionSource<> _windowClosedSource;
     std::optional<CompletionSource<>> _closing;
+    bool _opened = false;
 };
 
 // A window opened with a record; the record is in place when the opening hook runs.
