@@ -1,36 +1,77 @@
 // The game driven as a player drives it, through the playtest driver.
 #include "app/playtest/playtest_driver.h"
+#include "core/time/internet_availability_provider.h"
+#include "engine/di/container.h"
+#include "engine/scene/component_registry.h"
+#include "engine/services/ads/ads_provider.h"
+#include "ui/windows/window_fixture.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <fstream>
 
 namespace plumerin {
 namespace {
 
+// The id that start-up hands to analytics.
+std::string SignedInId(const nlohmann::json& answer) {
+    for (const auto& event : answer["events"])
+        if (event["name"] == "user_id") return event["params"]["id"];
+    return "";
+}
+
 class PlaytestTest : public ::testing::Test {
 protected:
     PlaytestTest() {
-        _data = std::filesystem::temp_directory_path() /
-                ("plumerin-playtest-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(_data);
-        std::filesystem::create_directories(_data);
-        PlaytestOptions options;
-        options.DataFolder = _data;
-        options.PackedAssets = PLUMERIN_COOKED_ASSETS_DIR;
-        driver = std::make_unique<PlaytestDriver>(options);
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        _data = std::filesystem::temp_directory_path() / ("plumerin-playtest-" + name);
+        _remote = std::filesystem::temp_directory_path() / ("plumerin-playtest-remote-" + name);
+        for (const auto& folder : {_data, _remote}) {
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+        }
     }
     ~PlaytestTest() override {
         driver.reset();
         std::filesystem::remove_all(_data);
+        std::filesystem::remove_all(_remote);
     }
-    nlohmann::json Send(const std::string& line) { return nlohmann::json::parse(driver->Execute(line)); }
+    PlaytestOptions Options() const {
+        PlaytestOptions options;
+        options.DataFolder = _data;
+        options.PackedAssets = PLUMERIN_COOKED_ASSETS_DIR;
+        return options;
+    }
+    void Start(PlaytestOptions options) { driver = std::make_unique<PlaytestDriver>(std::move(options)); }
+    // Quits and forgets every save, for the next case of a table to start as a fresh install.
+    void Uninstall() {
+        driver.reset();
+        std::filesystem::remove_all(_data);
+        std::filesystem::create_directories(_data);
+    }
+    nlohmann::json Send(const std::string& line) {
+        if (!driver) Start(Options());
+        return nlohmann::json::parse(driver->Execute(line));
+    }
+    // A published remote value in the folder that --remote names.
+    std::filesystem::path Publish(const std::string& file, const std::string& text) const {
+        std::ofstream(_remote / file) << text;
+        return _remote;
+    }
+    Container& Game() { return driver->CurrentGame().ProjectContainer(); }
+    static bool Sent(const nlohmann::json& answer, const std::string& name) {
+        for (const auto& event : answer["events"])
+            if (event["name"] == name) return true;
+        return false;
+    }
 
     std::unique_ptr<PlaytestDriver> driver;
 
 private:
     std::filesystem::path _data;
+    std::filesystem::path _remote;
 };
 
 TEST_F(PlaytestTest, AnswersEachCommandWithOneJsonObject) {
@@ -47,7 +88,9 @@ TEST_F(PlaytestTest, AnswersEachCommandWithOneJsonObject) {
         const char* Error;
     };
     for (const auto& bad : {Bad{"wait soon", "wait needs"}, Bad{"focus maybe", "focus takes"},
-                            Bad{"tap Nowhere", "no control named Nowhere"}, Bad{"fly", "unknown command: fly"}}) {
+                            Bad{"tap Nowhere", "no control named Nowhere"}, Bad{"fly", "unknown command: fly"},
+                            Bad{"await", "await needs a window name"},
+                            Bad{"open Nowhere", "no window named Nowhere; known: LoadingProgressWindow"}}) {
         const auto answer = Send(bad.Line);
         EXPECT_FALSE(answer["ok"]) << bad.Line;
         EXPECT_NE(answer["error"].get<std::string>().find(bad.Error), std::string::npos) << answer.dump();
@@ -63,12 +106,113 @@ TEST_F(PlaytestTest, StartUpRunsBehindTheLoadingWindowAndClosesIt) {
     ASSERT_EQ(texts.size(), 2u) << state.dump();
     EXPECT_NE(texts[0].find('%'), std::string::npos) << "the bar's caption";
     const auto done = Send("wait 3");
-    bool ended = false;
-    for (const auto& event : done["events"]) ended = ended || event["name"] == "loading_end";
-    EXPECT_TRUE(ended) << done.dump();
+    EXPECT_TRUE(Sent(done, "loading_end")) << done.dump();
     state = Send("state");
     EXPECT_TRUE(state["windows"].empty()) << state.dump();
     EXPECT_TRUE(state["texts"].empty()) << state.dump();
+    EXPECT_TRUE(state["errors"].empty()) << state.dump();
+}
+
+// The test group is a remote value that start-up reads and reports; published either as the value itself or as a
+// JSON string holding its text, as a server may answer.
+TEST_F(PlaytestTest, APublishedRemoteValueIsWhatStartUpReads) {
+    for (const auto* text : {R"({"TestGroupName": "Plums"})", R"("{\"TestGroupName\": \"Plums\"}")"}) {
+        auto options = Options();
+        options.RemoteValues = Publish("ABTestGroupInfo.json", text);
+        Start(options);
+        const auto done = Send("wait 3");
+        bool reported = false;
+        for (const auto& event : done["events"])
+            reported = reported || (event["name"] == "AB_Test_Group" && event["params"]["TestGroupName"] == "Plums");
+        EXPECT_TRUE(reported) << text << "\n" << done.dump();
+        EXPECT_TRUE(Send("state")["errors"].empty()) << text;
+        Uninstall();
+    }
+}
+
+TEST_F(PlaytestTest, ARemoteValueThatIsNotJsonIsRefusedAtStartNamingTheFile) {
+    auto options = Options();
+    options.RemoteValues = Publish("LevelsSequence_RELEASE.json", R"({"Levels": [)");
+    try {
+        Start(options);
+        FAIL() << "started with a broken remote value";
+    } catch (const std::runtime_error& error) {
+        const std::string text = error.what();
+        EXPECT_NE(text.find("--remote: "), std::string::npos) << text;
+        EXPECT_NE(text.find("LevelsSequence_RELEASE.json is not JSON: line 1"), std::string::npos) << text;
+    }
+}
+
+// Offline, the internet check fails, sign-in finds no network and the remote configuration reaches nothing, not
+// even published values. Online is the driver's device, whatever network the machine running it has.
+TEST_F(PlaytestTest, OfflineTheInternetCheckFailsAndNothingIsFetched) {
+    for (const bool offline : {false, true}) {
+        auto options = Options();
+        options.Offline = offline;
+        options.RemoteValues = Publish("ABTestGroupInfo.json", R"({"TestGroupName": "Plums"})");
+        Start(options);
+        const auto done = Send("wait 3");
+        EXPECT_TRUE(Sent(done, "loading_end")) << done.dump();
+        EXPECT_EQ(Sent(done, "AB_Test_Group"), !offline) << done.dump();
+        EXPECT_EQ(SignedInId(done) == "not sign in", offline) << done.dump();
+        auto check = Game().Resolve<IInternetAvailabilityProvider>().IsInternetAvailable();
+        Send("wait 0.1");
+        ASSERT_TRUE(check.IsDone());
+        EXPECT_EQ(check.Get(), !offline);
+        Uninstall();
+    }
+}
+
+TEST_F(PlaytestTest, EachAdsModeIsWhatTheProviderDoes) {
+    struct Case {
+        HouseAdsSettings::Mode Mode;
+        bool Loaded;
+        AdShowResult Shown;
+        bool Banner;
+    };
+    using enum HouseAdsSettings::Mode;
+    for (const auto& test :
+         {Case{Fill, true, AdShowResult::Finished, true}, Case{NoFill, false, AdShowResult::Failed, false},
+          Case{Fail, true, AdShowResult::Failed, false}}) {
+        auto options = Options();
+        options.Ads = test.Mode;
+        Start(options);
+        Send("wait 3");
+        auto& ads = Game().Resolve<IAdsProvider>();
+        ads.Load(AdKind::Interstitial);
+        EXPECT_EQ(ads.IsLoaded(AdKind::Interstitial), test.Loaded);
+        auto shown = ads.Show(AdKind::Interstitial, "test");
+        Send("wait 4");
+        ASSERT_TRUE(shown.IsDone());
+        EXPECT_EQ(shown.Get(), test.Shown);
+        ads.ShowBanner("test");
+        EXPECT_EQ(ads.IsBannerShown(), test.Banner);
+        Uninstall();
+    }
+}
+
+// A sample pop-up beside the game's own windows: opened by name, awaited until it takes input, closed by its way out.
+TEST_F(PlaytestTest, AWindowOpensByNameTakesInputAndClosesByItsWayOut) {
+    auto options = Options();
+    options.AssetsOverride = std::filesystem::path(PLUMERIN_SOURCE_DIR) / "tests" / "ui" / "windows" / "data";
+    options.Windows.push_back(OpenerOf<SampleWindow>());
+    Start(options);
+    Game().Resolve<ComponentRegistry>().Register<SampleWindow>("SampleWindow");
+    EXPECT_TRUE(Send("await LoadingProgressWindow")["ok"]);
+    Send("wait 3");
+    ASSERT_TRUE(Send("open SampleWindow")["ok"]);
+    EXPECT_TRUE(Send("await SampleWindow")["ok"]);
+    auto state = Send("state");
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"SampleWindow"})) << state.dump();
+    EXPECT_NE(std::find(state["controls"].begin(), state["controls"].end(), "Close"), state["controls"].end());
+    EXPECT_TRUE(Send("tap Close")["ok"]);
+    const auto late = Send("await SampleWindow");
+    EXPECT_FALSE(late["ok"]);
+    EXPECT_EQ(late["error"], "SampleWindow takes no input after 60 game seconds: no window is open");
+    ASSERT_TRUE(Send("open LoadingProgressWindow")["ok"]);
+    EXPECT_TRUE(Send("await LoadingProgressWindow")["ok"]);
+    state = Send("state");
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"LoadingProgressWindow"})) << state.dump();
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
 }
 

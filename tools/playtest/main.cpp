@@ -34,13 +34,17 @@ int main(int argc, char** argv) {
     using namespace plumerin;
     CLI::App app{"Drives Plumerin as a player would: one command a line in, one line of JSON out."};
     PlaytestOptions options;
-    std::string data, assets, size = "540x960", log;
+    std::string data, assets, size = "540x960", log, remote, ads = "fill";
     std::uint64_t seed = 1;
     app.add_option("--data", data, "The persistent data folder")->required();
     app.add_option("--seed", seed, "Seed of every random draw");
     app.add_option("--now", options.Now, "The wall clock at launch, e.g. 2026-03-10T12:00:00Z");
     app.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT");
     app.add_option("--assets", assets, "Files here take the place of packed ones with the same name");
+    app.add_option("--remote", remote, "Each KEY.json here is a published remote value");
+    app.add_flag("--offline", options.Offline, "The device has no network");
+    app.add_option("--ads", ads, "House ads fill and show, never fill, or fail to show")
+        ->check(CLI::IsMember({"fill", "none", "fail"}));
     app.add_option("--log", log, "Write the game's log to this file");
     app.add_flag("--window", options.Window, "Show the game in a real window");
     CLI11_PARSE(app, argc, argv);
@@ -52,6 +56,9 @@ int main(int argc, char** argv) {
     }
     options.Size = {std::stoi(match[1]), std::stoi(match[2])};
     options.Seed = seed;
+    options.Ads = ads == "none"   ? HouseAdsSettings::Mode::NoFill
+                  : ads == "fail" ? HouseAdsSettings::Mode::Fail
+                                  : HouseAdsSettings::Mode::Fill;
     if (!options.Window) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     logging::SetSinks({});
     if (!log.empty()) logging::AddSink(std::make_shared<FileLogSink>(log));
@@ -69,6 +76,7 @@ int main(int argc, char** argv) {
     options.DataFolder = folder.Value();
     options.PackedAssets = ExecutableFolder() / "assets";
     if (!assets.empty()) options.AssetsOverride = std::filesystem::absolute(assets);
+    if (!remote.empty()) options.RemoteValues = std::filesystem::absolute(remote);
     try {
         PlaytestDriver driver(options);
         std::string line;

@@ -2,17 +2,20 @@
 
 #include "engine/base/log.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/canvas_group.h"
 #include "engine/gui/ui_query.h"
 #include "engine/platform/image_file.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene_object.h"
+#include "engine/services/remote_config/published_values_provider.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -21,6 +24,8 @@ namespace plumerin {
 namespace {
 
 constexpr double StepSeconds = 1.0 / 60.0;
+// How long `open` and `await` wait for the game, in fixed steps: 60 game seconds.
+constexpr long WaitLimitFrames = 60 * 60;
 
 std::optional<double> Number(std::string_view text) {
     double value = 0;
@@ -36,6 +41,22 @@ std::pair<std::string_view, std::string_view> SplitFirst(std::string_view text) 
     auto rest = text.substr(space + 1);
     while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
     return {text.substr(0, space), rest};
+}
+
+// Active, and no canvas group on the way up lets the pointer through or makes it inert.
+bool TakesPointer(const SceneObject& window) {
+    if (!window.IsActiveInHierarchy()) return false;
+    for (const SceneObject* node = &window; node; node = node->Parent()) {
+        const auto* group = node->GetComponent<CanvasGroup>();
+        if (group && (!group->Interactable || !group->BlocksRaycasts)) return false;
+    }
+    return true;
+}
+
+std::string KnownNames(const std::vector<WindowOpenerEntry>& windows) {
+    std::string names;
+    for (const auto& window : windows) names += (names.empty() ? "" : ", ") + window.Name;
+    return names;
 }
 
 }  // namespace
@@ -60,6 +81,14 @@ PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(opt
     game.Seed = _options.Seed;
     game.Silent = true;
     game.ScreenSize = _options.Size;
+    // The driver's device has a network unless told otherwise, whatever the machine it runs on has.
+    game.Network = _options.Offline ? NetworkAccess::Link::Down : NetworkAccess::Link::Up;
+    game.Ads.Fill = _options.Ads;
+    if (!_options.RemoteValues.empty()) {
+        auto values = ReadPublishedValuesFolder(_options.RemoteValues);
+        if (!values) throw std::runtime_error("--remote: " + values.Error());
+        game.PublishedRemoteValues = std::move(values).Value();
+    }
     // Game time is the frame count times the fixed step, so the clock advances exactly with it.
     _clock = std::make_shared<GameTimeWallClock>(now.Value(), [this] { return _game ? GameSeconds() : 0.0; });
     game.Clock = _clock;
@@ -145,6 +174,54 @@ PlaytestDriver::Answer PlaytestDriver::Shot(std::string_view file) {
     return {};
 }
 
+PlaytestDriver::Answer PlaytestDriver::Open(std::string_view name) {
+    const auto entry = std::find_if(_options.Windows.begin(), _options.Windows.end(),
+                                    [&](const WindowOpenerEntry& window) { return window.Name == name; });
+    if (entry == _options.Windows.end())
+        return Answer::Fail("no window named " + std::string(name) + "; known: " + KnownNames(_options.Windows));
+    auto& windows = _game->ProjectContainer().Resolve<UIHandler>();
+    const auto inStack = [&] {
+        const auto open = windows.OpenWindows();
+        return std::any_of(open.begin(), open.end(), [&](const auto& window) { return window->WindowName() == name; });
+    };
+    auto opening = entry->Open(windows);
+    // The answer comes once the window stands in the stack; its opening animation may still be playing.
+    for (const long limit = _frames + WaitLimitFrames; !opening.IsDone() && !inStack(); Step()) {
+        if (_frames >= limit) return Answer::Fail(std::string(name) + " did not open within 60 game seconds");
+    }
+    if (opening.IsFaulted()) {
+        try {
+            opening.Get();
+        } catch (const std::exception& error) {
+            return Answer::Fail(std::string(name) + " did not open: " + error.what());
+        }
+    }
+    Detach(std::move(opening));
+    return {};
+}
+
+std::string PlaytestDriver::NotTakingInput(std::string_view name) {
+    auto& container = _game->ProjectContainer();
+    const auto top = container.Resolve<UIHandler>().CurrentWindow();
+    if (!top) return "no window is open";
+    if (top->WindowName() != name) return top->WindowName() + " is on top";
+    if (top->IsClosing()) return "it is closing";
+    if (!top->IsOpen()) return "it is still opening";
+    if (container.Resolve<UIBlocker>().IsBlocking()) return "input is blocked";
+    if (!TakesPointer(top->Object())) return "it takes no input";
+    return {};
+}
+
+PlaytestDriver::Answer PlaytestDriver::Await(std::string_view name) {
+    if (name.empty()) return Answer::Fail("await needs a window name");
+    const long limit = _frames + WaitLimitFrames;
+    for (auto why = NotTakingInput(name); !why.empty(); why = NotTakingInput(name)) {
+        if (_frames >= limit) return Answer::Fail(std::string(name) + " takes no input after 60 game seconds: " + why);
+        Step();
+    }
+    return {};
+}
+
 void PlaytestDriver::AddState(Answer& answer) {
     auto& canvas = _game->Screen();
     canvas.Refresh();
@@ -209,6 +286,8 @@ PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string
         return answer;
     }
     if (command == "shot") return Shot(arguments);
+    if (command == "open") return Open(arguments);
+    if (command == "await") return Await(arguments);
     return Answer::Fail("unknown command: " + std::string(command));
 }
 

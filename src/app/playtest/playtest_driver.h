@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/playtest/window_openers.h"
 #include "engine/base/event.h"
 #include "engine/services/analytics/event_journal.h"
 
@@ -27,11 +28,20 @@ struct PlaytestOptions {
     glm::ivec2 Size{540, 960};
     // A real window at real speed, with the mouse live too.
     bool Window = false;
+    // Each KEY.json here is a published remote value, seen by the game as a fetched one.
+    std::filesystem::path RemoteValues;
+    // The device has no network: the internet check fails and no provider reaches a server.
+    bool Offline = false;
+    // Whether house ads fill and show, never fill, or fill and then fail to show.
+    HouseAdsSettings::Mode Ads = HouseAdsSettings::Mode::Fill;
+    // The windows that `open` knows, by type name.
+    std::vector<WindowOpenerEntry> Windows = GameWindowOpeners();
 };
 
 class PlaytestDriver {
 public:
-    // Throws with one line when the options are unusable (a bad --now, missing assets).
+    // Throws with one line when the options are unusable (a bad --now, a remote value that is not JSON, missing
+    // assets).
     explicit PlaytestDriver(PlaytestOptions options);
     PlaytestDriver(const PlaytestDriver&) = delete;
     PlaytestDriver& operator=(const PlaytestDriver&) = delete;
@@ -54,6 +64,10 @@ private:
     Answer Tap(std::string_view name, double holdSeconds);
     void PointerAt(glm::vec2 position, double holdSeconds);
     Answer Shot(std::string_view file);
+    Answer Open(std::string_view name);
+    Answer Await(std::string_view name);
+    // Why that window does not take input now; empty when it does.
+    std::string NotTakingInput(std::string_view name);
     void AddState(Answer& answer);
 
     PlaytestOptions _options;
