@@ -25,7 +25,7 @@ namespace {
 
 constexpr double StepSeconds = 1.0 / 60.0;
 // How long `open` and `await` wait for the game, in fixed steps: 60 game seconds.
-constexpr long WaitLimitFrames = 60 * 60;
+constexpr long WaitLimitFrames = 60L * 60L;
 
 std::optional<double> Number(std::string_view text) {
     double value = 0;
