@@ -36,7 +36,8 @@ public:
     virtual Task<void> UnloadSceneAsync(std::string name) = 0;
 };
 
-class SceneLoader final : public ISceneLoader {
+// Shared-owned: a build or an unload under way keeps the loader alive until it ends.
+class SceneLoader final : public ISceneLoader, public std::enable_shared_from_this<SceneLoader> {
 public:
     // Every template under "Scenes/" is a scene, named by its file name without the extension.
     SceneLoader(World& world, FrameScheduler& scheduler, AssetStore& assets, TemplateLibrary& templates,
