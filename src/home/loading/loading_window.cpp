@@ -68,7 +68,7 @@ Task<void> LoadingWindow::OnWindowShown() {
 // The keys queued while a run goes on join it; the window's destruction ends it without the finished event.
 Task<void> LoadingWindow::StartLoadingFlow() {
     _isFinished = false;
-    const auto completion = WindowParameters() ? WindowParameters()->Completion : Options{}.Completion;
+    const auto completion = WindowParameters().value_or(Options{}).Completion;
     const bool nothingRuns = _assets->GetDownloadStatus(completion).IsDone;
     const Handle<LoadingWindow> self(this);
     const auto progress = [self](const ContentDownloadStatus& status) {

@@ -1,16 +1,25 @@
 #include "home/loading/loading_window.h"
 
 #include "core/configs/general_settings.h"
+#include "engine/assets/asset_store.h"
+#include "engine/assets/interface_resources.h"
 #include "engine/base/random.h"
 #include "engine/di/command_binder.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/label.h"
 #include "engine/gui/slider.h"
+#include "engine/platform/image_file.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/render_target.h"
 #include "home/loading/loading_tips.h"
 #include "home/loading/loading_window_commands.h"
+#include "support/gl_window.h"
 #include "ui/assets/addressable_data_container.h"
 #include "ui/controls/fake_progress_view.h"
 #include "ui/windows/window_fixture.h"
+
+#include <cstdlib>
 
 namespace plumerin {
 namespace {
@@ -212,6 +221,58 @@ TEST_F(AwaitLoadingWindowTest, AWindowClosedBeforeItFinishesReleasesTheRun) {
     Frame();
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(passes->Count, 1);
+}
+
+// The window as a player sees it while a location downloads, drawn with the game's atlas and fonts.
+class LoadingWindowDrawingTest : public LoadingWindowTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        if (SharedTestWindow(error) == nullptr) GTEST_SKIP() << "no GL context: " << error;
+        auto store = AssetStore::Open(PLUMERIN_COOKED_ASSETS_DIR, {});
+        ASSERT_TRUE(store.Ok()) << store.Error();
+        auto resources = InterfaceResources::Load(std::make_shared<AssetStore>(std::move(store).Value()));
+        ASSERT_TRUE(resources.Ok()) << resources.Error();
+        interface = std::move(resources).Value();
+        canvas->SetServices(interface->Services({}));
+    }
+
+    Bitmap Draw(glm::ivec2 size) {
+        canvas->SetScreen(size);
+        const RenderTarget target({size, ColorFormat::Rgb8, 1});
+        FrameRenderer renderer;
+        target.Bind();
+        renderer.Begin(Camera(), size, 1.0f);
+        renderer.SetSky(SkyGradient::Home());
+        UiDrawList list;
+        list.PixelScale = canvas->Screen().Scale;
+        canvas->Draw(list);
+        interface->Draw(list, renderer.Overlay());
+        renderer.End();
+        target.Resolve();
+        return target.ReadPixels();
+    }
+
+    std::unique_ptr<InterfaceResources> interface;
+};
+
+TEST_F(LoadingWindowDrawingTest, ShowsTheLogoTheDownloadAndATip) {
+    const auto download = StartDownload(LoadCompletion::Optional, 5 * Megabyte);
+    const auto window = Open({LoadCompletion::Optional});
+    download->ReportDownloaded(1572864);
+    Frames(0.5f);
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+        const Bitmap image = Draw(size);
+        if (const char* folder = std::getenv("PLUMERIN_SHOT_DIR"))
+            SavePng(image, std::filesystem::path(folder) /
+                               ("loading_window_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png"));
+        const auto scale = size.x / 540;
+        const glm::ivec4 sky{image.At(10 * scale, 10 * scale)};
+        EXPECT_GT(sky.b, 200) << "nothing dims the sky";
+        const glm::ivec4 filled{image.At(130 * scale, 752 * scale)};
+        const glm::ivec4 empty{image.At(400 * scale, 752 * scale)};
+        EXPECT_NE(filled, empty) << "the bar is filled to 30% at " << size.x;
+    }
 }
 
 }  // namespace
