@@ -7,16 +7,19 @@
 #include "engine/services/video/frame_sequence_video.h"
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
+#include "home/loading/loading_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
 #include "ui/animators/window_open_close_fade_animator.h"
 #include "ui/cameras/game_cameras_controller.h"
+#include "ui/controls/fake_progress_view.h"
 #include "ui/controls/page_swipe_controller.h"
 #include "ui/controls/safe_area.h"
 #include "ui/controls/ui_sounds.h"
 #include "ui/effects/ui_effect_observers.h"
 #include "ui/effects/ui_effect_particle_view.h"
+#include "ui/timers/text_timer.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/ui_window_animator.h"
@@ -27,6 +30,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AppInitializationRoot>("AppInitializationRoot");
     registry.Register<LoadingProgressWindow>("LoadingProgressWindow");
     registry.Register<LoadingProgressView>("LoadingProgressView");
+    registry.Register<LoadingWindow>("LoadingWindow");
+    registry.Register<LoadingWindowCloseAnimator>("LoadingWindowCloseAnimator");
+    registry.Register<FakeProgressView>("FakeProgressView");
     registry.Register<GameCamerasController>("GameCamerasController");
     registry.Register<RigVirtualCamera>("RigVirtualCamera");
     registry.Register<UIHandler>("UIHandler");
@@ -58,6 +64,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIEffectResourceAmountText>("UIEffectResourceAmountText");
     registry.Register<UIEffectResourceIconAnimation>("UIEffectResourceIconAnimation");
     registry.Register<UIEffectResourceSound>("UIEffectResourceSound");
+    registry.Register<TextTimer>("TextTimer");
+    registry.Register<AnimatedTimer>("AnimatedTimer");
+    registry.Register<TextTimerCustom>("TextTimerCustom");
+    registry.Register<TimerByDayAndHour>("TimerByDayAndHour");
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");

@@ -1,5 +1,7 @@
 #include "ui/animators/tween_helpers.h"
 
+#include "engine/gui/slider.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_runner.h"
 
@@ -43,6 +45,22 @@ Tween AnimateToScaleInTimeHelper::AnimateScale(TweenRunner& tweens, SceneObject&
     tween.SetEase(animEase);
     if (completed) tween.OnComplete(std::move(completed));
     return tween;
+}
+
+Tween TweenSliderValue(TweenRunner& tweens, Slider& slider, float target, float duration) {
+    const Handle<Component> held(&slider);
+    auto glide = tweens.To<float>([held] { return held ? static_cast<Slider&>(*held).Value() : 0.0f; },
+                                  [held](const float& value) {
+                                      if (held) static_cast<Slider&>(*held).SetValue(value);
+                                  },
+                                  target, duration);
+    glide.SetTarget(slider);
+    return glide;
+}
+
+// By the component's own address, which is the key SetTarget keeps.
+void KillSliderTweens(TweenRunner& tweens, const Slider& slider) {
+    tweens.KillTweensOf(static_cast<const Component*>(&slider));
 }
 
 }  // namespace plumerin

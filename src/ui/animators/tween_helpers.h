@@ -1,4 +1,5 @@
-// Two small helpers over the tween runner: a float tween reported through callbacks, and an awaitable scale tween.
+// Small helpers over the tween runner: a float tween reported through callbacks, an awaitable scale tween and a
+// slider's glide.
 #pragma once
 
 #include "engine/scene/template.h"
@@ -13,6 +14,7 @@
 namespace plumerin {
 
 class SceneObject;
+class Slider;
 class TweenRunner;
 
 // One float tween at a time; starting another or disposing cancels the running one without completing it.
@@ -44,5 +46,10 @@ public:
     static Tween AnimateScale(TweenRunner& tweens, SceneObject& transform, glm::vec3 initialScale, glm::vec3 finalScale,
                               float animDuration, Ease animEase, std::function<void()> completed = {});
 };
+
+// Glides the slider's value to `target`. The tween targets the slider: it dies with it, and KillSliderTweens
+// stops it where it stands.
+Tween TweenSliderValue(TweenRunner& tweens, Slider& slider, float target, float duration);
+void KillSliderTweens(TweenRunner& tweens, const Slider& slider);
 
 }  // namespace plumerin

@@ -22,18 +22,12 @@ void AnimatedSlider::OnCreated() { _slider = &Require<Slider>(Object(), _sliderP
 void AnimatedSlider::Setup(float maxValue) { _slider->Max = maxValue; }
 
 void AnimatedSlider::SetValue(float value) {
-    _tweens->KillTweensOf(_slider);
-    const Handle<Component> held(_slider);
-    auto glide = _tweens->To<float>([held] { return held ? static_cast<Slider&>(*held).Value() : 0.0f; },
-                                    [held](const float& v) {
-                                        if (held) static_cast<Slider&>(*held).SetValue(v);
-                                    },
-                                    value, _animationDuration);
-    glide.SetEase(_ease).SetTarget(*_slider);
+    KillSliderTweens(*_tweens, *_slider);
+    TweenSliderValue(*_tweens, *_slider, value, _animationDuration).SetEase(_ease);
 }
 
 void AnimatedSlider::Reset() {
-    _tweens->KillTweensOf(_slider);
+    KillSliderTweens(*_tweens, *_slider);
     _slider->Max = 1.0f;
     _slider->SetValue(0.0f);
 }

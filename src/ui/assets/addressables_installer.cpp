@@ -3,6 +3,7 @@
 #include "core/configs/settings_asset.h"
 #include "ui/assets/addressables_service.h"
 #include "ui/assets/assets_loader.h"
+#include "ui/scenes/scene_loader.h"
 
 namespace plumerin {
 
@@ -17,6 +18,7 @@ void AddressablesInstaller::InstallBindings(Container& container) {
     container.Bind<IAddressablesService, AddressablesService>().To<AddressablesService>().AsSingle().NonLazy();
     container.Bind<IAssetsLoader, AssetsLoader>().To<AssetsLoader>().AsSingle();
     container.Bind<IAddressableDataContainer, AddressableDataContainer>().To<AddressableDataContainer>().AsSingle();
+    container.Bind<ISceneLoader, SceneLoader>().To<SceneLoader>().AsSingle();
 }
 
 }  // namespace plumerin

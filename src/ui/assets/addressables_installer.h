@@ -1,4 +1,5 @@
-// Binds the asset layer: its settings, the start-up service, the loader and the registry of operations.
+// Binds the asset layer: its settings, the start-up service, the loader, the registry of operations and the
+// scene loader.
 #pragma once
 
 #include "core/installers/auto_inject_installer.h"
