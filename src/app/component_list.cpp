@@ -13,13 +13,21 @@
 #include "ui/animators/ui_view_animators.h"
 #include "ui/animators/window_open_close_fade_animator.h"
 #include "ui/cameras/game_cameras_controller.h"
+#include "ui/controls/chest_reward_cell_view.h"
+#include "ui/controls/click_and_hold_button_handler.h"
 #include "ui/controls/fake_progress_view.h"
+#include "ui/controls/flying_coins_particle_system_animator.h"
+#include "ui/controls/loading_button.h"
 #include "ui/controls/page_swipe_controller.h"
 #include "ui/controls/safe_area.h"
+#include "ui/controls/ui_block_input.h"
+#include "ui/controls/ui_effects_holder.h"
+#include "ui/controls/ui_hider.h"
 #include "ui/controls/ui_sounds.h"
 #include "ui/effects/ui_effect_observers.h"
 #include "ui/effects/ui_effect_particle_view.h"
 #include "ui/timers/text_timer.h"
+#include "ui/windows/no_internet_window.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/ui_window_animator.h"
@@ -37,6 +45,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<RigVirtualCamera>("RigVirtualCamera");
     registry.Register<UIHandler>("UIHandler");
     registry.Register<UIBlocker>("UIBlocker");
+    registry.Register<UIHider>("UIHider");
+    registry.Register<UIEffectsHolder>("UIEffectsHolder");
+    registry.Register<NoInternetWindow>("NoInternetWindow");
     registry.Register<UIWindowAnimator>("UIWindowAnimator");
     registry.Register<WindowOpenCloseFadeAnimator>("WindowOpenCloseFadeAnimator");
     registry.Register<PunchScaleWindowOpenAnimator>("PunchScaleWindowOpenAnimator");
@@ -46,6 +57,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIViewAppearDisappearFadeAnimator>("UIViewAppearDisappearFadeAnimator");
     registry.Register<UIViewAppearDisappearScaleAnimator>("UIViewAppearDisappearScaleAnimator");
     registry.Register<UIViewAppearOnEnableScaleAnimator>("UIViewAppearOnEnableScaleAnimator");
+    registry.Register<ClickAndHoldButtonHandler>("ClickAndHoldButtonHandler");
+    registry.Register<LoadingButton>("LoadingButton");
+    registry.Register<UIBlockInput>("UIBlockInput");
+    registry.Register<FlyingCoinsParticleSystemAnimator>("FlyingCoinsParticleSystemAnimator");
+    registry.Register<ChestRewardCellView>("ChestRewardCellView");
     registry.Register<PageSwipeController>("PageSwipeController");
     registry.Register<PaginationDot>("PaginationDot");
     registry.Register<PaginationDotsController>("PaginationDotsController");

@@ -39,6 +39,8 @@
 #include "engine/services/notifications/notification_center.h"
 #include "engine/services/remote_config/published_values_provider.h"
 #include "engine/tween/tween_runner.h"
+#include "ui/controls/ui_effects_holder.h"
+#include "ui/controls/ui_hider.h"
 #include "ui/input/input_provider.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
@@ -94,6 +96,12 @@ namespace {
 template <class T>
 void BindShared(Container& container, const std::shared_ptr<T>& instance) {
     container.Bind<T>().FromInstance(instance);
+}
+
+// A service that is a component on the canvas's own object.
+template <class T>
+void BindCanvasPart(Container& container, SceneObject& canvas) {
+    BindShared(container, std::static_pointer_cast<T>(Require<T>(canvas, "").shared_from_this()));
 }
 
 std::shared_ptr<AssetStore> OpenAssets(const GameOptions& options) {
@@ -204,8 +212,8 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     loading.Root().AddChild(parts.Components->Instantiate(parts.Templates->Get("Scenes/LoadingScene")));
 }
 
-// The canvas every window and overlay of the game is placed on; it lives for the whole run. Its window manager
-// and blocker are bound for the features to inject.
+// The canvas every window and overlay of the game is placed on; it lives for the whole run. Its window manager,
+// blocker, hider and effects holder are bound for the features to inject.
 std::shared_ptr<SceneObject> Game::CreateScreen() {
     auto& parts = *_parts;
     auto object = parts.Components->Instantiate(parts.Templates->Get("UI/UICanvas"));
@@ -215,10 +223,10 @@ std::shared_ptr<SceneObject> Game::CreateScreen() {
     parts.Screen = &canvas;
     parts.Input = std::make_unique<UiInput>(canvas);
     auto& container = *parts.Project;
-    container.Bind<UIHandler>().FromInstance(
-        std::static_pointer_cast<UIHandler>(Require<UIHandler>(*object, "").shared_from_this()));
-    container.Bind<UIBlocker>().FromInstance(
-        std::static_pointer_cast<UIBlocker>(Require<UIBlocker>(*object, "").shared_from_this()));
+    BindCanvasPart<UIHandler>(container, *object);
+    BindCanvasPart<UIBlocker>(container, *object);
+    BindCanvasPart<UIHider>(container, *object);
+    BindCanvasPart<UIEffectsHolder>(container, *object);
     return object;
 }
 

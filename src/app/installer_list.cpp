@@ -5,6 +5,7 @@
 #include "core/configs/configs_installer.h"
 #include "core/crash/crash_reporting.h"
 #include "core/installers/core_installer.h"
+#include "home/ui_configs/ui_configs_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -34,6 +35,8 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),
+        // Bound with the project, beside the installers the game finds, as the board's settings installer is.
+        MakeInstallerEntry<UIConfigsInstaller>("UIConfigsInstaller"),
     };
 }
 

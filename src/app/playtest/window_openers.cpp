@@ -1,12 +1,16 @@
 #include "app/playtest/window_openers.h"
 
 #include "home/loading/loading_progress_window.h"
+#include "home/loading/loading_window.h"
+#include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
 
 std::vector<WindowOpenerEntry> GameWindowOpeners() {
     return {
         OpenerOf<LoadingProgressWindow>(UpdateLoadingProgressRequest{.Progress = 0}),
+        OpenerOf<LoadingWindow>(LoadingWindowOptions{}),
+        OpenerOf<NoInternetWindow>(),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "engine/gui/ui_particles.h"
 
+#include "engine/scene/scene_object.h"
+
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
@@ -14,6 +16,7 @@ void UiParticles::Load(const TemplateAttributes& attributes) {
     BurstSpeed = attributes.Float("burstSpeed", BurstSpeed);
     FlightSeconds = attributes.Float("flight", FlightSeconds);
     Stagger = attributes.Float("stagger", Stagger);
+    EmissionRate = attributes.Float("rate", EmissionRate);
     _random.seed(static_cast<unsigned>(attributes.Int("seed", 1)));
 }
 
@@ -35,7 +38,21 @@ void UiParticles::Emit(int count, const UiRect& from, Handle<RectTransform> targ
     }
 }
 
+// A rate that falls to zero stops the stream at once; the owed share is dropped so a restart begins afresh.
+void UiParticles::Stream(float deltaSeconds) {
+    if (EmissionRate <= 0.0f) {
+        _unborn = 0.0f;
+        return;
+    }
+    _unborn += EmissionRate * deltaSeconds;
+    const int count = static_cast<int>(_unborn);
+    _unborn -= static_cast<float>(count);
+    const auto* rect = Object().GetComponent<RectTransform>();
+    if (count > 0 && rect) Emit(count, rect->Rect(), StreamTarget);
+}
+
 void UiParticles::OnUpdate(float deltaSeconds) {
+    Stream(deltaSeconds);
     int landed = 0;
     for (auto it = _particles.begin(); it != _particles.end();) {
         if (Advance(*it, deltaSeconds)) {

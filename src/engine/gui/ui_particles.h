@@ -1,5 +1,5 @@
-// Particles in the interface: a burst that can fly on to a target element and say when each one lands,
-// as coins do on their way to the counter.
+// Particles in the interface: a burst, or a steady stream, that can fly on to a target element and say when each
+// one lands, as coins do on their way to the counter.
 #pragma once
 
 #include "engine/base/event.h"
@@ -37,6 +37,9 @@ public:
     float Stagger = 0.25f;  // the latest a particle leaves after the first
     float Gravity = 900.0f;
     float LifeSeconds = 0.9f;  // of a particle without a target
+    // Particles a second born steadily from the element's own rect, flying to `StreamTarget` when it is set.
+    float EmissionRate = 0.0f;
+    Handle<RectTransform> StreamTarget;
 
 protected:
     void OnCreated() override { SetUpdating(true); }
@@ -54,9 +57,11 @@ private:
     };
 
     bool Advance(Particle& particle, float deltaSeconds);
+    void Stream(float deltaSeconds);
 
     std::vector<Particle> _particles;
     std::minstd_rand _random{1};
+    float _unborn = 0.0f;  // the share of a particle the stream owes
 };
 
 }  // namespace plumerin

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 #include <set>
 
 namespace plumerin {
@@ -90,6 +91,16 @@ bool TemplateAttributes::Bool(std::string_view name, bool fallback) const {
 
 std::vector<float> TemplateAttributes::Floats(std::string_view name) const {
     return Find(name) ? Numbers(name, AnyCount) : std::vector<float>{};
+}
+
+std::vector<std::string> TemplateAttributes::Paths(std::string_view name) const {
+    std::vector<std::string> paths;
+    for (auto part : std::views::split(String(name), ',')) {
+        std::string path(part.begin(), part.end());
+        std::erase(path, ' ');
+        if (!path.empty()) paths.push_back(std::move(path));
+    }
+    return paths;
 }
 
 glm::vec2 TemplateAttributes::Vec2(std::string_view name, glm::vec2 fallback) const {

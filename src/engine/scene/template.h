@@ -56,6 +56,8 @@ public:
     glm::vec4 Vec4(std::string_view name, glm::vec4 fallback) const;
     // Any count of numbers, such as a profile of points; empty when absent.
     std::vector<float> Floats(std::string_view name) const;
+    // A comma-separated list of node paths, blanks dropped; empty when absent.
+    std::vector<std::string> Paths(std::string_view name) const;
     // One of the enumeration's names, exactly as declared.
     template <DeclaredEnum E>
     E Enum(std::string_view name, E fallback) const;

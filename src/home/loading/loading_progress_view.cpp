@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace plumerin {
 
@@ -30,16 +31,23 @@ void LoadingProgressView::Reset(float value) {
     Show(value);
 }
 
+// The new movement is in place before the old one dies: killing it resumes its waiters at once, and they look for
+// what moves next.
 void LoadingProgressView::MoveTo(float value) {
-    _movement.Kill();
+    auto previous = std::exchange(_movement, Tween());
     _movement = _tweens
                     ->To<float>([this] { return _value; }, [this](const float& shown) { Show(shown); },
                                 std::clamp(value, 0.0f, 100.0f), _speed)
                     .SetSpeedBased()
                     .SetEase(Ease::Linear)
                     .SetTarget(*this);
+    previous.Kill();
 }
 
-Task<void> LoadingProgressView::WaitWhileLoading() { co_await _movement.Wait(DestroyToken()); }
+// A new target kills the movement under way, which would release a plain wait while the bar still moves: the wait
+// follows each replacement until the bar stands still.
+Task<void> LoadingProgressView::WaitWhileLoading() {
+    while (_movement.IsAlive() && !_movement.IsComplete()) co_await _movement.Wait(DestroyToken());
+}
 
 }  // namespace plumerin

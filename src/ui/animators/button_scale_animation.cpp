@@ -11,7 +11,6 @@
 #include <glm/common.hpp>
 
 #include <algorithm>
-#include <ranges>
 #include <string>
 
 namespace plumerin {
@@ -32,16 +31,6 @@ Curve CurveAttribute(const TemplateAttributes& attributes, std::string_view name
         keys[i + 1].InTangent = slope;
     }
     return Curve(std::move(keys));
-}
-
-std::vector<std::string> SplitPaths(const std::string& text) {
-    std::vector<std::string> paths;
-    for (auto part : std::views::split(text, ',')) {
-        std::string path(part.begin(), part.end());
-        std::erase(path, ' ');
-        if (!path.empty()) paths.push_back(std::move(path));
-    }
-    return paths;
 }
 
 // Does nothing once the graphic is gone.
@@ -70,7 +59,7 @@ void ButtonScaleDefaultAnimation::Load(const TemplateAttributes& attributes) {
     LoadAnimation(attributes);
     _animationRootPath = attributes.String("root");
     _tintPath = attributes.String("tint");
-    _additionalShadingPaths = SplitPaths(attributes.String("shading"));
+    _additionalShadingPaths = attributes.Paths("shading");
     _duration = attributes.Float("duration", _duration);
     _scaleEaseInCurve = CurveAttribute(attributes, "scaleIn", _scaleEaseInCurve);
     _scaleEaseOutCurve = CurveAttribute(attributes, "scaleOut", _scaleEaseOutCurve);

@@ -1,7 +1,9 @@
 #include "ui/windows/ui_window.h"
 
 #include "engine/base/log.h"
+#include "engine/gui/button.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "ui/windows/ui_window_animator.h"
 
@@ -11,6 +13,14 @@ void UIWindow::Load(const TemplateAttributes& attributes) {
     _openAnimatorPath = attributes.String("openAnimator");
     _closeAnimatorPath = attributes.String("closeAnimator");
     _safeAreaPath = attributes.String("safeArea");
+    _closeButtonPaths = attributes.Paths("closeButtons");
+}
+
+// Once per window: the paths are spent, so a second opening does not close twice per click.
+void UIWindow::ConnectCloseButtons() {
+    for (const auto& path : _closeButtonPaths)
+        _closeButtons.Add(Require<Button>(Object(), path).Clicked.Connect([this] { InnerClose(); }));
+    _closeButtonPaths.clear();
 }
 
 UIWindowAnimator* UIWindow::FindAnimator(const std::string& path) {
@@ -37,6 +47,7 @@ void UIWindow::AddMissingComponentsIfNeeded() {
 
 Task<void> UIWindow::Open(bool skipAnimation) {
     AddMissingComponentsIfNeeded();
+    ConnectCloseButtons();
     Detach(OnWindowOpened());
     if (!skipAnimation) co_await _openAnimator->Animate();
     _opened = true;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plumerin {
 
@@ -33,7 +34,8 @@ public:
 class UIWindow : public Component, public IWindow {
 public:
     // `openAnimator`, `closeAnimator`: paths of the animators (by default the first on this object, or a bare one);
-    // `safeArea`: the path of the panel fitted to the safe area.
+    // `safeArea`: the path of the panel fitted to the safe area; `closeButtons`: paths of the buttons whose click
+    // closes the window, comma-separated, for windows whose way out is all the behaviour they have.
     void Load(const TemplateAttributes& attributes);
 
     // The exact type of the window, which names its template and its signals.
@@ -78,11 +80,14 @@ protected:
 
 private:
     void AddMissingComponentsIfNeeded();
+    void ConnectCloseButtons();
     UIWindowAnimator* FindAnimator(const std::string& path);
 
     std::string _openAnimatorPath;
     std::string _closeAnimatorPath;
     std::string _safeAreaPath;
+    std::vector<std::string> _closeButtonPaths;
+    ConnectionGroup _closeButtons;
     Handle<UIWindowAnimator> _openAnimator;
     Handle<UIWindowAnimator> _closeAnimator;
     Event<> _closed;

@@ -2,6 +2,7 @@
 
 #include "engine/gui/canvas_group.h"
 #include "engine/scene/scene_object.h"
+#include "ui/windows/ui_window.h"
 
 namespace plumerin {
 
@@ -21,8 +22,16 @@ void UIWindowAnimator::SetInteractivity(bool interactable) {
     if (auto* group = Group()) group->Interactable = interactable;
 }
 
+// The search ends at the window: a group further up belongs to the whole interface, which a window without a
+// group of its own must not fade.
 CanvasGroup* UIWindowAnimator::Group() const {
-    if (_canvasGroupPath.empty()) return Object().GetComponentInParent<CanvasGroup>();
+    if (_canvasGroupPath.empty()) {
+        for (const SceneObject* object = &Object(); object; object = object->Parent()) {
+            if (auto* group = object->GetComponent<CanvasGroup>()) return group;
+            if (object->GetComponent<UIWindow>()) break;
+        }
+        return nullptr;
+    }
     auto* node = Object().Find(_canvasGroupPath);
     return node ? node->GetComponent<CanvasGroup>() : nullptr;
 }

@@ -14,7 +14,7 @@ class CanvasGroup;
 class UIWindowAnimator : public Component {
 public:
     // `canvasGroup`: the path of the window content's canvas group; by default the nearest at or
-    // above this object, if any.
+    // above this object within its window, if any.
     void Load(const TemplateAttributes& attributes);
 
     // The animation itself; the base has none.

@@ -62,5 +62,25 @@ TEST_F(WindowDrawingTest, ThePopUpShowsOverADimmedScreenOnceOpen) {
     }
 }
 
+// The no-internet notice as shipped: its picture with the red stop badge above the text, and the green OK below.
+TEST_F(WindowDrawingTest, TheNoInternetNoticeShowsItsPictureAndItsWayOut) {
+    auto opening = Handler().CreateWindow<NoInternetWindow>();
+    Frames(0.5f);
+    ASSERT_TRUE(opening.IsDone());
+    for (const glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{1080, 1920}}) {
+        const Bitmap image = Draw(size);
+        if (const char* folder = std::getenv("PLUMERIN_SHOT_DIR"))
+            SavePng(image, std::filesystem::path(folder) /
+                               ("no_internet_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png"));
+        const auto at = [&](int x, int y) { return glm::ivec4{image.At(x * size.x / 540, y * size.x / 540)}; };
+        const auto badge = at(307, 410);
+        EXPECT_GT(badge.r, 180) << "the stop badge is red at " << size.x;
+        EXPECT_LT(badge.g, 120);
+        const auto ok = at(200, 646);
+        EXPECT_GT(ok.g, 150) << "the OK button is green at " << size.x;
+        EXPECT_LT(ok.r, 140);
+    }
+}
+
 }  // namespace
 }  // namespace plumerin

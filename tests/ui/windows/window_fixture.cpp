@@ -38,6 +38,9 @@ WindowTest::WindowTest() {
     RegisterGuiComponents(registry);
     registry.Register<UIHandler>("UIHandler");
     registry.Register<UIBlocker>("UIBlocker");
+    registry.Register<UIHider>("UIHider");
+    registry.Register<UIEffectsHolder>("UIEffectsHolder");
+    registry.Register<NoInternetWindow>("NoInternetWindow");
     registry.Register<UIWindowAnimator>("UIWindowAnimator");
     registry.Register<WindowOpenCloseFadeAnimator>("WindowOpenCloseFadeAnimator");
     registry.Register<SampleWindow>("SampleWindow");

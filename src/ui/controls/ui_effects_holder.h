@@ -1,0 +1,29 @@
+// The interface canvas's place for effects over the windows: the parent that effects are spawned under, and the
+// glow that frames the screen while a booster is in use.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+#include <string>
+
+namespace plumerin {
+
+class Image;
+class SceneObject;
+
+class UIEffectsHolder : public Component {
+public:
+    // `effectsParent`, `boosterModeEffect`: node paths below this object.
+    void Load(const TemplateAttributes& attributes);
+
+    SceneObject& EffectsParent() const;
+    // Switched on and off by activating its object.
+    Image& BoosterModeUIEffect() const;
+
+private:
+    std::string _effectsParent;
+    std::string _boosterModeUIEffect;
+};
+
+}  // namespace plumerin
