@@ -78,8 +78,11 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<BoosterParticleView>("BoosterParticleView");
     registry.Register<UIEffectsCounterView>("UIEffectsCounterView");
     registry.Register<UIEffectResourceAmountText>("UIEffectResourceAmountText");
+    registry.Register<UIEffectResourceCallbackAnimation>("UIEffectResourceCallbackAnimation");
     registry.Register<UIEffectResourceIconAnimation>("UIEffectResourceIconAnimation");
+    registry.Register<UIEffectResourceCoinIconAnimation>("UIEffectResourceCoinIconAnimation");
     registry.Register<UIEffectResourceSound>("UIEffectResourceSound");
+    registry.Register<UIEffectResourceVibration>("UIEffectResourceVibration");
     registry.Register<TextTimer>("TextTimer");
     registry.Register<AnimatedTimer>("AnimatedTimer");
     registry.Register<TextTimerCustom>("TextTimerCustom");

@@ -5,6 +5,7 @@
 #include "engine/base/text.h"
 #include "engine/gui/label.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/ui_particles.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -13,6 +14,16 @@
 #include "ui/effects/particle_view_options.h"
 
 namespace plumerin {
+namespace {
+
+// A burst of the object's own particles from its own rect, falling where they are.
+void BurstAtItself(SceneObject& object) {
+    auto* particles = object.GetComponent<UiParticles>();
+    auto* rect = object.GetComponent<RectTransform>();
+    if (particles && rect) particles->Emit(8, rect->Rect());
+}
+
+}  // namespace
 
 void UIEffectsCounterView::Load(const TemplateAttributes& attributes) {
     StartOffsetFromCenter = attributes.Vec2("startOffset", StartOffsetFromCenter);
@@ -59,22 +70,67 @@ Task<void> UIEffectResourceAmountText::PlayOnStart(std::shared_ptr<ParticleViewO
     label->Destroy();
 }
 
+void UIEffectResourceCallbackAnimation::Load(const TemplateAttributes& attributes) {
+    _delayStartInvoke = attributes.Float("delay", _delayStartInvoke);
+}
+
+Task<void> UIEffectResourceCallbackAnimation::PlayOnStart(std::shared_ptr<ParticleViewOptions>) {
+    if (_scheduler) co_await _scheduler->Delay(_delayStartInvoke, DestroyToken());
+    OnStart.Raise();
+}
+
+Task<void> UIEffectResourceCallbackAnimation::PlayOnFinished(std::shared_ptr<ParticleViewOptions>) {
+    OnFinish.Raise();
+    return CompletedTask();
+}
+
 void UIEffectResourceIconAnimation::Load(const TemplateAttributes& attributes) {
     _icon = attributes.Required("icon");
+    _particles = attributes.String("particles");
     _animationScale = attributes.Float("scale", _animationScale);
     _animationScaleDuration = attributes.Float("duration", _animationScaleDuration);
     _animationScaleVibrato = attributes.Int("vibrato", _animationScaleVibrato);
     _animationScaleElasticity = attributes.Float("elasticity", _animationScaleElasticity);
 }
 
+SceneObject* UIEffectResourceIconAnimation::Particles() const {
+    return _particles.empty() ? nullptr : Object().Find(_particles);
+}
+
 Task<void> UIEffectResourceIconAnimation::PlayOnFinished(std::shared_ptr<ParticleViewOptions>) {
+    if (auto* particles = Particles()) {
+        particles->SetActive(true);
+        BurstAtItself(*particles);
+    }
+    return Punch(true);
+}
+
+Task<void> UIEffectResourceIconAnimation::Punch(bool finishRunning) {
     auto* icon = Object().Find(_icon);
     if (!icon || !_tweens) co_return;
-    _tweens->KillTweensOf(icon, true);
+    if (finishRunning) _tweens->KillTweensOf(icon, true);
     co_await _tweens
         ->PunchScale(*icon, glm::vec3(_animationScale), _animationScaleDuration, _animationScaleVibrato,
                      _animationScaleElasticity)
         .Wait(icon->DestroyToken());
+}
+
+void UIEffectResourceCoinIconAnimation::Load(const TemplateAttributes& attributes) {
+    UIEffectResourceIconAnimation::Load(attributes);
+    _delay = attributes.Float("delay", _delay);
+}
+
+Task<void> UIEffectResourceCoinIconAnimation::PlayOnStart(std::shared_ptr<ParticleViewOptions>) {
+    co_await Scheduler().Delay(_delay, DestroyToken());
+    if (auto* particles = Particles()) {
+        particles->SetActive(true);
+        BurstAtItself(*particles);
+    }
+}
+
+Task<void> UIEffectResourceCoinIconAnimation::PlayOnFinished(std::shared_ptr<ParticleViewOptions>) {
+    if (auto* particles = Particles()) particles->SetActive(false);
+    return Punch(false);
 }
 
 void UIEffectResourceSound::Load(const TemplateAttributes& attributes) {
@@ -96,6 +152,21 @@ Task<void> UIEffectResourceSound::PlayOnStart(std::shared_ptr<ParticleViewOption
 
 Task<void> UIEffectResourceSound::PlayOnFinished(std::shared_ptr<ParticleViewOptions>) {
     if (_soundsPlayer) co_await _soundsPlayer->PlayShort(_soundFileNameFinish);
+}
+
+void UIEffectResourceVibration::Load(const TemplateAttributes& attributes) {
+    _startPreset = attributes.Enum("start", _startPreset);
+    _finishPreset = attributes.Enum("finish", _finishPreset);
+}
+
+Task<void> UIEffectResourceVibration::PlayOnStart(std::shared_ptr<ParticleViewOptions>) {
+    if (_vibrationsPlayer) IVibrationsPlayerExtension::Play(*_vibrationsPlayer, _startPreset);
+    return CompletedTask();
+}
+
+Task<void> UIEffectResourceVibration::PlayOnFinished(std::shared_ptr<ParticleViewOptions>) {
+    if (_vibrationsPlayer) IVibrationsPlayerExtension::Play(*_vibrationsPlayer, _finishPreset);
+    return CompletedTask();
 }
 
 }  // namespace plumerin

@@ -2,10 +2,12 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/base/log.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
+#include "ui/cameras/game_cameras_controller.h"
 #include "ui/effects/particle_view_options.h"
 #include "ui/effects/ui_effect_particle_view.h"
 #include "ui/effects/ui_effects_provider.h"
@@ -50,6 +52,7 @@ Task<void> UIEffectsCollectorView::PlayCollectEffect(std::string viewId, std::sh
     if (!Object().IsActiveInHierarchy() || viewId != _resourceId) co_return;
     const bool outOfScreen = options->UseOutOfScreenAttractor();
     options->AttractorTarget = Target(outOfScreen ? _outOfScreenIconTarget : _iconTarget);
+    if (!options->IsScreenPoint()) options->Position = glm::vec3(ToScreenPoint(options->Position), 0.0f);
     // Observers are told and not awaited: their ends must not hold the requester.
     for (auto* observer : Observers()) observer->PlayOnStart(options).Detach();
     Handle<SceneObject> self(&Object());
@@ -58,6 +61,15 @@ Task<void> UIEffectsCollectorView::PlayCollectEffect(std::string viewId, std::sh
         for (auto* observer : Observers()) observer->PlayOnFinished(options).Detach();
     }
     if (auto alive = self.Lock()) alive->SetActive(true);
+}
+
+glm::vec2 UIEffectsCollectorView::ToScreenPoint(glm::vec3 world) const {
+    const auto* canvas = Object().GetComponentInParent<Canvas>();
+    if (!canvas || !_gameCamerasController) throw std::logic_error(Object().Path() + ": no canvas or camera");
+    const auto& screen = canvas->Screen();
+    const glm::vec2 window = screen.Visible * screen.Scale;
+    const auto camera = _gameCamerasController->MainCamera().View(window.x / window.y);
+    return canvas->ToDesign(glm::vec2(camera.WorldToScreenPoint(world, window)));
 }
 
 Handle<UIEffectParticleView> UIEffectParticleViewFactory::Spawn(SceneObject& parent) {
@@ -91,9 +103,10 @@ void UIEffectsFactoryCollectorView::Load(const TemplateAttributes& attributes) {
     _prefab = attributes.Required("prefab");
 }
 
-void UIEffectsFactoryCollectorView::Construct(IUIEffectsProvider& provider, TemplateLibrary& templates,
-                                              ComponentRegistry& components, FrameScheduler& scheduler) {
-    SetProvider(provider);
+void UIEffectsFactoryCollectorView::Construct(IUIEffectsProvider& provider, IGameCamerasController& cameras,
+                                              TemplateLibrary& templates, ComponentRegistry& components,
+                                              FrameScheduler& scheduler) {
+    SetServices(provider, cameras);
     _particles = std::make_unique<UIEffectsParticles>(UIEffectParticleViewFactory(templates, components, _prefab),
                                                       Object(), scheduler);
 }

@@ -7,6 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ namespace plumerin {
 
 class ComponentRegistry;
 class FrameScheduler;
+class IGameCamerasController;
 class IUIEffectsProvider;
 class ParticleViewOptions;
 class RectTransform;
@@ -48,7 +51,10 @@ public:
     Task<void> PlayCollectEffect(std::string viewId, std::shared_ptr<ParticleViewOptions> options);
 
 protected:
-    void SetProvider(IUIEffectsProvider& provider) { _uiEffectsProvider = &provider; }
+    void SetServices(IUIEffectsProvider& provider, IGameCamerasController& cameras) {
+        _uiEffectsProvider = &provider;
+        _gameCamerasController = &cameras;
+    }
     virtual IParticleEffect& Particle() = 0;
 
     void OnCreated() override;
@@ -59,12 +65,15 @@ protected:
 private:
     Handle<RectTransform> Target(const std::string& path) const;
     std::vector<UIParticleEffectObserver*> Observers() const;
+    // A board position as a point of this view's interface, through the main camera.
+    glm::vec2 ToScreenPoint(glm::vec3 world) const;
 
     std::string _resourceId;
     std::string _iconTarget;
     std::string _outOfScreenIconTarget;
     SubscribeType _subscribeType = SubscribeType::Enable;
     IUIEffectsProvider* _uiEffectsProvider = nullptr;
+    IGameCamerasController* _gameCamerasController = nullptr;
 };
 
 // Makes views from a template for each flight and spawns them back out after it.
@@ -97,8 +106,8 @@ private:
 class UIEffectsFactoryCollectorView final : public UIEffectsCollectorView {
 public:
     void Load(const TemplateAttributes& attributes);
-    void Construct(IUIEffectsProvider& provider, TemplateLibrary& templates, ComponentRegistry& components,
-                   FrameScheduler& scheduler);
+    void Construct(IUIEffectsProvider& provider, IGameCamerasController& cameras, TemplateLibrary& templates,
+                   ComponentRegistry& components, FrameScheduler& scheduler);
 
 protected:
     IParticleEffect& Particle() override { return *_particles; }

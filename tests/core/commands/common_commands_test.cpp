@@ -26,12 +26,24 @@ private:
     Ticks& _ticks;
 };
 
+// A stateful service that counts its resets and saves.
+struct Record final : ISaveable, IResettable {
+    Task<void> Save() override {
+        ++Saves;
+        return CompletedTask();
+    }
+    void Reset() override { ++Resets; }
+    int Saves = 0;
+    int Resets = 0;
+};
+
 class CommonCommandsTest : public ::testing::Test {
 protected:
     CommonCommandsTest() {
         container.Bind<SignalBus>().ToSelf().AsSingle();
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
         container.Bind<Ticks>().ToSelf().AsSingle();
+        container.Bind<Record>().ToSelf().AsSingle();
         container.Bind<IFunctionalityReadinessProvider>().To<FunctionalityReadinessProvider>().AsSingle();
         auto& bus = container.Resolve<SignalBus>();
         bus.Declare<DoneSignal>();
@@ -73,6 +85,20 @@ TEST_F(CommonCommandsTest, ASignalWaitSeesOnlyLaterFirings) {
     EXPECT_EQ(Done(), 0);
     bus.Fire(DoneSignal{});
     EXPECT_EQ(Done(), 1);
+}
+
+TEST_F(CommonCommandsTest, ResetAndSaveStepsReachTheirServiceAndCancelSkipsTheRestOfTheRun) {
+    container.BindCommandToSignal<Signal>()
+        .ToCommand<ResetDataCommandWrapper<Record>>()
+        .ToCommand<SaveDataCommandWrapper<Record>>()
+        .ToCommand<CancelAllNextCommandsCommand>()
+        .ToCommand<CountCommand>();
+    container.Start();
+    container.Resolve<SignalBus>().Fire(Signal{});
+    const auto& record = container.Resolve<Record>();
+    EXPECT_EQ(record.Resets, 1);
+    EXPECT_EQ(record.Saves, 1);
+    EXPECT_EQ(Done(), 0) << "the step after the cancel never runs";
 }
 
 class Wait final : public WaitTimeCommand {

@@ -97,6 +97,8 @@ TEST_F(RemoteConfig, ADebugChoiceHoldsForItsRunAndTheNextLaunchOnly) {
         EXPECT_EQ(second.Suffix->SavedInfo().RemoteConfigBuildConfigurationType,
                   RemoteConfigBuildConfigurationTypes::Default);
         EXPECT_EQ(second.ByVariant()->Speed, 3);
+        EXPECT_EQ(second.Loader->GetReleaseConfig<Pace>("Pace").Get()->Speed, 2) << "the fixed variants ignore it";
+        EXPECT_EQ(second.Loader->GetDebugConfig<Pace>("Pace").Get()->Speed, 3);
     }
     Launch third(Data, Assets);
     EXPECT_EQ(third.ByVariant()->Speed, 2);

@@ -1,4 +1,5 @@
 #include "core/configs/settings_asset.h"
+#include "core/configs/general_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,36 @@ TEST(SettingsAsset, ReadsTheRecordAndNamesTheFileOfAFault) {
         }
     }
     std::filesystem::remove_all(folder);
+}
+
+struct League {
+    std::string Id;
+    int Icon = 0;
+};
+
+class Leagues final : public BaseRepository<std::string, League> {
+protected:
+    std::string Key(const League& entry) const override { return entry.Id; }
+};
+
+TEST(BaseRepository, LooksUpByKeyEnumeratesInListOrderAndKeepsItsTableOnADuplicate) {
+    Leagues leagues;
+    EXPECT_EQ(leagues["gold"].Icon, 0) << "no table yet: the default entry";
+    leagues.SetRepository({});
+    EXPECT_TRUE(leagues.Table()->empty());
+
+    leagues.SetRepository({{"silver", 2}, {"bronze", 1}});
+    std::vector<std::string> order;
+    for (const auto& league : leagues) order.push_back(league.Id);
+    EXPECT_EQ(order, (std::vector<std::string>{"silver", "bronze"}));
+    EXPECT_EQ(leagues["bronze"].Icon, 1);
+
+    leagues.SetRepository({{"gold", 3}});
+    EXPECT_EQ(leagues["silver"].Icon, 0) << "the new list replaced every entry";
+    EXPECT_EQ(leagues["gold"].Icon, 3);
+
+    EXPECT_THROW(leagues.SetRepository({{"ruby", 4}, {"ruby", 5}}), std::invalid_argument);
+    EXPECT_EQ(leagues["gold"].Icon, 3) << "the previous table stays";
 }
 
 }  // namespace

@@ -114,6 +114,38 @@ TEST_F(GameCamerasTest, OnlyTheSwitchThatAsksForItHoldsItsRunUntilTheBlendEnds) 
     coloringRun.Get();
 }
 
+TEST_F(GameCamerasTest, TheHomeStepAimsAtTheLevelTargetTheOffStepStopsEveryCameraAndResetLookLetsGo) {
+    struct Targets final : ICameraTargets {
+        Handle<SceneObject> Point;
+        Handle<SceneObject> LevelDummyTarget() const override { return Point; }
+        Handle<SceneObject> LevelEndCameraTarget() const override { return {}; }
+        Handle<SceneObject> ColoringFollowObject() const override { return {}; }
+    } targets;
+    targets.Point = _target;
+    SwitchToHomeCameraCommand home(targets);
+    home.Construct(*_rig);
+    EXPECT_TRUE(home.ExecuteCommand({}).IsDone()) << "it does not wait for the blend";
+    EXPECT_EQ(ActiveCameras(), std::vector<std::string>{"HomeCamera"});
+    auto& camera = *static_cast<RigVirtualCamera*>(_rig->CurrentCamera());
+    auto& view = *camera.Object().GetComponent<VirtualCamera>();
+    EXPECT_EQ(view.FollowTarget().Get(), _target.get());
+
+    camera.ResetLook();
+    EXPECT_FALSE(view.FollowTarget());
+    EXPECT_FALSE(view.AimTarget());
+
+    TurnOffCamerasCommand off(*_rig);
+    EXPECT_TRUE(off.ExecuteCommand({}).IsDone());
+    EXPECT_TRUE(ActiveCameras().empty());
+    EXPECT_EQ(_rig->CurrentCamera(), &camera) << "the current camera stays named";
+
+    auto lens = _rig->MainCamera().Lens();
+    lens.OrthographicSize = 7.5f;
+    _rig->MainCamera().SetLens(lens);
+    EXPECT_FLOAT_EQ(CameraHelper::OrthographicHeight(_rig->MainCamera()), 15.0f);
+    EXPECT_FLOAT_EQ(CameraHelper::OrthographicWidth(_rig->MainCamera(), 0.5f), 7.5f);
+}
+
 TEST(GameCameraResizer, FitsTheBoardAndTheHandIntoTheFreeField) {
     const GameCameraResizerConfig config;
     const WorldBox board{{-5, 0, -5}, {5, 1, 5}};

@@ -1,6 +1,8 @@
 #include "engine/gui/label.h"
 #include "engine/gui/ui_particles.h"
+#include "engine/render/cameras.h"
 #include "engine/tween/tween_runner.h"
+#include "ui/cameras/game_cameras_controller.h"
 #include "ui/effects/particle_view_options.h"
 #include "ui/effects/ui_effect_observers.h"
 #include "ui/effects/ui_effect_particle_view.h"
@@ -11,11 +13,37 @@
 namespace plumerin {
 namespace {
 
+// Writes down each preset it is asked for.
+struct VibrationsRecorder final : IVibrationsPlayer {
+    void LightFeedback() override { Played.push_back(VibrationType::Light); }
+    void MediumFeedback() override { Played.push_back(VibrationType::Medium); }
+    void HeavyFeedback() override { Played.push_back(VibrationType::Heavy); }
+    void TripleFeedback() override { Played.push_back(VibrationType::Triple); }
+    std::vector<VibrationType> Played;
+};
+
+// An orthographic main camera at the origin looking down -z, ten units of height on the screen.
+struct CameraRig final : IGameCamerasController {
+    CameraRig() : Object(SceneObject::Create("MainCamera")), Camera(Object->AddComponent<GameCamera>()) {
+        Camera.SetLens({.Projection = ProjectionKind::Orthographic, .OrthographicSize = 5.0f});
+    }
+    GameCamera& MainCamera() const override { return Camera; }
+    IVirtualCamera* CurrentCamera() const override { return nullptr; }
+    void SwitchToCamera(CustomCameraTypes) override {}
+    void TurnOffCameras() override {}
+    Task<void> AwaitCameraBlendFinish() override { return CompletedTask(); }
+
+    std::shared_ptr<SceneObject> Object;
+    GameCamera& Camera;
+};
+
 // Two coin counters on a canvas, and a particle view whose flight lasts half a second.
 class UIEffectsTest : public GuiTest {
 protected:
     UIEffectsTest() {
         container.Bind<IUIEffectsProvider>().FromInstance(provider);
+        container.Bind<IGameCamerasController>().FromInstance(cameras);
+        container.Bind<IVibrationsPlayer>().FromInstance(vibrations);
         container.Bind<TemplateLibrary>().FromInstance(std::shared_ptr<TemplateLibrary>(library.get(), [](auto*) {}));
         container.Bind<ComponentRegistry>().FromInstance(std::shared_ptr<ComponentRegistry>(&registry, [](auto*) {}));
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
@@ -24,13 +52,19 @@ protected:
         registry.Register<UIEffectParticleView>("UIEffectParticleView");
         registry.Register<UIEffectsCounterView>("UIEffectsCounterView");
         registry.Register<UIEffectResourceAmountText>("UIEffectResourceAmountText");
+        registry.Register<UIEffectResourceVibration>("UIEffectResourceVibration");
+        registry.Register<UIEffectResourceCallbackAnimation>("UIEffectResourceCallbackAnimation");
         files["Flight"] = R"(<object name="Flight"><RectTransform/><UiParticles/>
                              <UIEffectParticleView duration="0.5" count="4"/></object>)";
         Build(R"(<object name="Screen"><Canvas/><RectTransform stretch="true"/>
                    <object name="First"><RectTransform size="80 40"/>
-                     <UIEffectsFactoryCollectorView resourceId="Coins" iconTarget="Icon" prefab="Flight"/>
+                     <UIEffectsFactoryCollectorView resourceId="Coins" iconTarget="Icon" outOfScreenTarget="Away"
+                                                    prefab="Flight"/>
                      <UIEffectResourceAmountText/>
+                     <UIEffectResourceVibration start="Light" finish="Heavy"/>
+                     <UIEffectResourceCallbackAnimation delay="0.2"/>
                      <object name="Icon"><RectTransform size="40 40"/></object>
+                     <object name="Away"><RectTransform pos="0 -200" size="40 40"/></object>
                    </object>
                    <object name="Second"><RectTransform size="80 40"/>
                      <UIEffectsFactoryCollectorView resourceId="Coins" iconTarget="Icon" prefab="Flight"/>
@@ -53,6 +87,8 @@ protected:
     }
 
     std::shared_ptr<UIEffectsProvider> provider = std::make_shared<UIEffectsProvider>();
+    std::shared_ptr<CameraRig> cameras = std::make_shared<CameraRig>();
+    std::shared_ptr<VibrationsRecorder> vibrations = std::make_shared<VibrationsRecorder>();
     std::shared_ptr<TweenRunner> tweens = std::make_shared<TweenRunner>();
 };
 
@@ -95,6 +131,40 @@ TEST_F(UIEffectsTest, TheAmountLabelIsFormattedOnceAndGoesWhenItsMoveEnds) {
     EXPECT_EQ(counter.Object().Parent(), &RequireNode(*root, "First")) << "it floats above the counter";
     Frames(0.6f);
     EXPECT_FALSE(label) << "destroyed once its half-second move ended";
+}
+
+TEST_F(UIEffectsTest, ABoardPositionStartsWhereTheMainCameraShowsIt) {
+    auto options = std::make_shared<ParticleViewOptions>(glm::vec3(0, 0, -10), false);
+    auto flight = provider->PlayEffect("Coins", options);
+    EXPECT_NEAR(options->Position.x, 270.0f, 1e-3f) << "the middle of the 540 x 960 screen";
+    EXPECT_NEAR(options->Position.y, 480.0f, 1e-3f);
+}
+
+TEST_F(UIEffectsTest, ReactionsFollowTheFlightAndAnOutOfScreenFlightHasNoLanding) {
+    auto* callbacks = RequireNode(*root, "First").GetComponent<UIEffectResourceCallbackAnimation>();
+    std::vector<std::string> raised;
+    auto started = callbacks->OnStart.Connect([&] { raised.push_back("start"); });
+    auto finished = callbacks->OnFinish.Connect([&] { raised.push_back("finish"); });
+
+    auto flight = provider->PlayEffect("Coins", std::make_shared<ParticleViewOptions>(glm::vec3(100, 500, 0)));
+    EXPECT_EQ(vibrations->Played, std::vector<VibrationType>{VibrationType::Light});
+    EXPECT_TRUE(raised.empty()) << "the start callback waits its delay";
+    Frames(0.3f);
+    EXPECT_EQ(raised, std::vector<std::string>{"start"});
+    Frames(0.3f);
+    ASSERT_TRUE(flight.IsDone());
+    EXPECT_EQ(raised, (std::vector<std::string>{"start", "finish"}));
+    EXPECT_EQ(vibrations->Played, (std::vector<VibrationType>{VibrationType::Light, VibrationType::Heavy}));
+
+    raised.clear();
+    vibrations->Played.clear();
+    auto away = std::make_shared<ParticleViewOptions>(glm::vec3(100, 500, 0), true, true);
+    auto gone = provider->PlayEffect("Coins", away);
+    EXPECT_EQ(away->AttractorTarget.Get(), RequireNode(*root, "First/Away").GetComponent<RectTransform>());
+    Frames(0.6f);
+    ASSERT_TRUE(gone.IsDone());
+    EXPECT_EQ(raised, std::vector<std::string>{"start"});
+    EXPECT_EQ(vibrations->Played, std::vector<VibrationType>{VibrationType::Light}) << "nothing lands on the counter";
 }
 
 }  // namespace

@@ -124,5 +124,62 @@ TEST(SwipeProcessor, JudgesDirectionsInTheirConesAndOnlyQuickLongDrags) {
     EXPECT_EQ(seen, std::vector<SwipeDirection>{SwipeDirection::Up});
 }
 
+// Holds and drag ends stay inside the service, so their recognisers are heard directly.
+TEST(HoldProcessor, ReportsProgressEachFrameAndAHoldOnlyWhenItEndsNearItsStart) {
+    FrameScheduler scheduler;
+    InputActions actions(InputActionsSettings{.HoldTime = 0.4f});
+    actions.Enable();
+    const CustomInputSettings settings{.maxMoveDistance = 10, .defaultHoldDuration = 0.5f};
+    HoldProcessor holds(actions, settings, scheduler);
+    std::vector<std::pair<float, float>> progress;
+    std::vector<glm::vec2> held;
+    auto onProgress =
+        holds.OnHoldProgress.Connect([&](float elapsed, float share) { progress.emplace_back(elapsed, share); });
+    auto onHold = holds.OnHold.Connect([&](glm::vec2 at) { held.push_back(at); });
+
+    scheduler.Tick(0.25);
+    actions.Feed({.Phase = PointerPhase::Down, .Position = {100, 100}, .Time = 1.0});
+    scheduler.Tick(0.25);
+    scheduler.Tick(0.25);
+    scheduler.Tick(0.25);
+    actions.Feed({.Phase = PointerPhase::Up, .Position = {104, 100}, .Time = 1.75});
+    using Steps = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(progress, (Steps{{0.0f, 0.0f}, {0.25f, 0.5f}, {0.5f, 1.0f}, {0.0f, 0.0f}}));
+    EXPECT_EQ(held, (std::vector<glm::vec2>{{100, 100}})) << "the press position, not the release";
+
+    progress.clear();
+    actions.Feed({.Phase = PointerPhase::Down, .Position = {100, 100}, .Time = 3.0});
+    actions.Feed({.Phase = PointerPhase::Move, .Position = {120, 100}, .Time = 3.1});
+    scheduler.Tick(0.25);
+    actions.Feed({.Phase = PointerPhase::Up, .Position = {120, 100}, .Time = 3.75});
+    EXPECT_EQ(progress, (Steps{{0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}})) << "straying ends the progress at once";
+    EXPECT_EQ(held.size(), 1u);
+}
+
+TEST(DragProcessor, StartsOnTheThresholdAndEndsWithTheReleasePosition) {
+    InputActions actions(InputActionsSettings{});
+    actions.Enable();
+    DragProcessor drags(actions, CustomInputSettings{.dragThreshold = 20});
+    std::vector<std::string> heard;
+    const auto note = [&](std::string what) {
+        return [&heard, what](const DragInfo& drag) {
+            heard.push_back(what + " " + std::to_string(static_cast<int>(drag.PreviousPosition.x)) + ">" +
+                            std::to_string(static_cast<int>(drag.CurrentPosition.x)));
+        };
+    };
+    auto start = drags.OnDragStart.Connect(note("start"));
+    auto move = drags.OnDrag.Connect(note("drag"));
+    auto end = drags.OnDragEnd.Connect(note("end"));
+    actions.Feed({.Phase = PointerPhase::Down, .Position = {0, 0}});
+    actions.Feed({.Phase = PointerPhase::Move, .Position = {10, 0}});
+    actions.Feed({.Phase = PointerPhase::Move, .Position = {25, 0}});
+    actions.Feed({.Phase = PointerPhase::Move, .Position = {40, 0}});
+    actions.Feed({.Phase = PointerPhase::Up, .Position = {45, 0}});
+    actions.Feed({.Phase = PointerPhase::Down, .Position = {0, 0}});
+    actions.Feed({.Phase = PointerPhase::Up, .Position = {5, 0}});
+    EXPECT_EQ(heard, (std::vector<std::string>{"start 0>25", "drag 25>40", "end 40>45"}))
+        << "a press without a drag ends none";
+}
+
 }  // namespace
 }  // namespace plumerin

@@ -158,3 +158,33 @@ TEST_F(WindowTest, TwoRequestsDuringOneLoadShareOneWindow) {
 
 }  // namespace
 }  // namespace plumerin
+
+namespace plumerin {
+namespace {
+
+TEST_F(WindowTest, HidingShowingAndTheFocusCallbackGoByExactType) {
+    std::vector<std::string> focused;
+    auto connection = Handler().WindowFocused.Connect([&](const std::string& name) { focused.push_back(name); });
+    auto sample = Handler().CreateWindow<SampleWindow>(true).Get();
+    auto other = Handler().CreateWindow<OtherWindow>(true).Get();
+    EXPECT_EQ(focused, (std::vector<std::string>{"SampleWindow", "OtherWindow"}));
+
+    Handler().HideWindow<SampleWindow>();
+    Handler().HideWindow<SampleWindow>();
+    Handler().HideWindow<ParamsWindow>();  // not open: nothing
+    EXPECT_FALSE(sample->Object().IsActiveSelf());
+    const auto hid = log.Lines(LogLevel::Info);
+    EXPECT_EQ(std::count(hid.begin(), hid.end(), "Hid window SampleWindow"), 1)
+        << "hiding a hidden window does nothing";
+    EXPECT_TRUE(Handler().WindowExists<SampleWindow>()) << "a hidden window stays in the stack";
+    Handler().EnableWindow<SampleWindow>();
+    EXPECT_TRUE(sample->Object().IsActiveSelf());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Showed window SampleWindow"));
+
+    other->InnerCloseImmediately();
+    EXPECT_FALSE(Handler().WindowExists<OtherWindow>()) << "closed within the call, without its animation";
+    EXPECT_EQ(focused.back(), "SampleWindow");
+}
+
+}  // namespace
+}  // namespace plumerin
