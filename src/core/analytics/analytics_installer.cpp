@@ -2,9 +2,11 @@
 
 #include "core/analytics/ab_test_event_sender.h"
 #include "core/analytics/appodeal_analytics_service.h"
+#include "core/analytics/appsflyer_settings.h"
 #include "core/analytics/facebook_controller.h"
 #include "core/analytics/feature_analytics_services.h"
 #include "core/analytics/session_analytics.h"
+#include "core/configs/settings_asset.h"
 #include "engine/di/container.h"
 #include "engine/services/ads/ads_provider.h"
 #include "engine/services/analytics/event_providers.h"
@@ -46,6 +48,7 @@ void AnalyticsInstaller::InstallBindings(Container& container) {
 
 void SDKInstaller::InstallBindings(Container& container) {
     container.Bind<ISessionAnalytics, SessionAnalytics>().To<SessionAnalytics>().AsSingle();
+    BindSettingsAsset<AppsflyerSettings>(container, "AppsflyerSettings");
     container.Bind<FacebookController>().To<FacebookController>().AsSingle().NonLazy();
 }
 

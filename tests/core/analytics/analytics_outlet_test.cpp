@@ -1,7 +1,9 @@
 #include "core/analytics/analytics_installer.h"
 #include "core/analytics/analytics_senders.h"
 #include "core/analytics/analytics_service.h"
+#include "core/analytics/appsflyer_settings.h"
 #include "core/analytics/session_analytics.h"
+#include "engine/assets/asset_store.h"
 #include "engine/base/random.h"
 #include "engine/di/container.h"
 #include "engine/platform/wall_clock.h"
@@ -120,6 +122,17 @@ TEST(AnalyticsSenders, EachOutletGetsTheFormItTakes) {
     EXPECT_TRUE(
         log.Contains(LogLevel::Info, "FirebaseEventSender: Logged: level_start level_number: 5 is_firststart: True "));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "refused"));
+}
+
+TEST(SDKInstaller, BindsTheShippedAttributionSettingsWithTheirKeysEmpty) {
+    Container container;
+    container.Bind<AssetStore>().FromInstance(
+        std::make_shared<AssetStore>(AssetStore::Open(PLUMERIN_COOKED_ASSETS_DIR).Value()));
+    SDKInstaller().InstallBindings(container);
+    const auto& settings = container.Resolve<AppsflyerSettings>();
+    EXPECT_TRUE(settings.DevKey.empty() && settings.AppID.empty() && settings.UWPAppID.empty() &&
+                settings.MacOSAppID.empty());
+    EXPECT_FALSE(AppsflyerSettings::IsDebug);
 }
 
 TEST(SessionAnalytics, MakesAHyphenatedVersionFourId) {
