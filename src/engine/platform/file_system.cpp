@@ -1,5 +1,7 @@
 #include "engine/platform/file_system.h"
 
+#include "engine/base/log.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -54,7 +56,7 @@ int WriteAll(int descriptor, std::string_view bytes) {
 
 // A new file's mode follows the file it replaces, so a rewrite never changes who may read it.
 mode_t ModeFor(const std::filesystem::path& path) {
-    struct stat old{};
+    struct stat old {};
     return ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
 }
 
@@ -201,7 +203,14 @@ Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& exp
 Result<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& dataFolder) {
     if (auto created = CreateDirectories(dataFolder); !created) return Failure{created.Error()};
     const auto path = dataFolder / FileName;
-    Descriptor file(::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
+    int opened = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder the game may not write to still plays: a lock taken through a read-only descriptor keeps a second
+    // copy out, and every save that fails is logged and leaves its old file.
+    if (opened < 0 && (errno == EROFS || errno == EACCES)) {
+        opened = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (opened >= 0) LogWarning("The data folder " + Quoted(dataFolder) + " is read-only; nothing is saved");
+    }
+    Descriptor file(opened);
     if (file.Get() < 0) return SystemFailure("could not open the lock file", path, errno);
     if (::flock(file.Get(), LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK)

@@ -31,7 +31,7 @@ TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
     ASSERT_TRUE(written) << written.Error();
     EXPECT_EQ(ReadFile(path).Value(), large);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"save.json"});
-    struct stat info{};
+    struct stat info {};
     ::stat(path.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u) << "a rewrite keeps the file's mode";
 }
@@ -109,6 +109,24 @@ TEST(FileSystem, OneInstanceAtATimeHoldsTheDataFolder) {
         EXPECT_FALSE(InstanceLock::Acquire(data)) << "a moved lock still holds";
     }
     EXPECT_TRUE(InstanceLock::Acquire(data)) << "released with its owner";
+}
+
+TEST(FileSystem, AReadOnlyDataFolderIsStillHeldByOneCopy) {
+    TempFolder folder;
+    const auto data = folder / "data";
+    ASSERT_TRUE(InstanceLock::Acquire(data));
+    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const bool stillWritable = std::ofstream(data / "probe").good();
+    if (stillWritable) {
+        std::filesystem::permissions(data, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    {
+        auto first = InstanceLock::Acquire(data);
+        EXPECT_TRUE(first) << first.Error();
+        EXPECT_FALSE(InstanceLock::Acquire(data)) << "a read-only lock still keeps a second copy out";
+    }
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
 }
 
 }  // namespace
