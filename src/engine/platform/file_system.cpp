@@ -56,7 +56,7 @@ int WriteAll(int descriptor, std::string_view bytes) {
 
 // A new file's mode follows the file it replaces, so a rewrite never changes who may read it.
 mode_t ModeFor(const std::filesystem::path& path) {
-    struct stat old {};
+    struct stat old{};
     return ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
 }
 

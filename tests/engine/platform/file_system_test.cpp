@@ -31,7 +31,7 @@ TEST(FileSystem, AtomicWriteReplacesTheFileAndLeavesNothingElse) {
     ASSERT_TRUE(written) << written.Error();
     EXPECT_EQ(ReadFile(path).Value(), large);
     EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"save.json"});
-    struct stat info {};
+    struct stat info{};
     ::stat(path.c_str(), &info);
     EXPECT_EQ(info.st_mode & 0777, 0600u) << "a rewrite keeps the file's mode";
 }
