@@ -126,6 +126,20 @@ void FrameRenderer::GroupOpaque() {
         if (a.Mesh != b.Mesh) return std::less<const Mesh*>()(a.Mesh, b.Mesh);
         return a.First < b.First;
     });
+    for (const auto& group : _groups) SortNearestFirst(group);
+}
+
+void FrameRenderer::SortNearestFirst(const Group& group) {
+    // Nearest first lets the depth test turn away what lies behind, such as each tile under the next one up a
+    // pile, before it is shaded and written. Opaque surfaces come out the same in any order, short of two at one depth.
+    // Equal depths keep their order, so the picture does not hang on the sort.
+    const auto first = _instances.begin() + static_cast<std::ptrdiff_t>(group.First);
+    _depthOrder.clear();
+    for (std::size_t i = 0; i < group.Count; ++i) _depthOrder.emplace_back(ViewDepth(_camera, first[i].Model), i);
+    std::sort(_depthOrder.begin(), _depthOrder.end());
+    _sorted.clear();
+    for (const auto& [depth, index] : _depthOrder) _sorted.push_back(first[static_cast<std::ptrdiff_t>(index)]);
+    std::copy(_sorted.begin(), _sorted.end(), first);
 }
 
 void FrameRenderer::Upload() {
