@@ -215,13 +215,27 @@ void FrameRenderer::DrawSky() {
     ++_stats.DrawCalls;
 }
 
+void FrameRenderer::ClearFrame() {
+    glDepthMask(GL_TRUE);
+    if (!_sky) {
+        glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // The sky covers every pixel of the viewport that nothing opaque covers, so the old colour is only dropped:
+    // software GL is spared a pass over the frame, and a tiler the load of it.
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const GLenum color = bound == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+    glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &color);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void FrameRenderer::End() {
     GroupOpaque();
     Upload();
     glViewport(0, 0, _viewport.x, _viewport.y);
-    glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearFrame();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);

@@ -101,6 +101,7 @@ private:
 
     void GroupOpaque();
     void SortNearestFirst(const Group& group);
+    void ClearFrame();
     void Upload();
     void DrawGroups(ShaderProgram& program, std::span<const Group> groups, bool fillProgram);
     void SetLitUniforms(ShaderProgram& program, bool fill);
