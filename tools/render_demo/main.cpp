@@ -1,4 +1,5 @@
-// Draws a sample board to PNG files, or measures frame times with and without multisampling.
+// Draws a sample board to PNG files, or measures frame times on the machine's GL.
+#include "bench.h"
 #include "board_scene.h"
 
 #include "engine/platform/image_file.h"
@@ -7,11 +8,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace plumerin {
 namespace {
@@ -38,61 +37,15 @@ void DrawFrame(FrameRenderer& renderer, BoardScene& scene, const RenderTarget& t
     target.Resolve();
 }
 
-int Shoot(glm::ivec2 size, int samples, const std::string& out) {
-    BoardScene scene(2);
+int Shoot(glm::ivec2 size, int samples, bool full, const std::string& out) {
+    BoardScene scene(full ? 3 : 2);
+    if (full) scene.FillEveryCell(12);
     FrameRenderer renderer;
     const RenderTarget target({size, ColorFormat::Rgb8, samples});
     DrawFrame(renderer, scene, target);
     SavePng(target.ReadPixels(), out);
     std::printf("wrote %s (%dx%d, %d samples, %d draw calls)\n", out.c_str(), size.x, size.y, target.Samples(),
                 renderer.Stats().DrawCalls);
-    return 0;
-}
-
-// Sky, 444 instanced tiles and 40 blended quads, resolved and copied to the window as a real frame would be.
-double BenchFrame(FrameRenderer& renderer, BoardScene& scene, const RenderTarget& target, Window& window) {
-    const auto start = std::chrono::steady_clock::now();
-    target.Bind();
-    const Camera camera = scene.MakeCamera(target.Size());
-    renderer.Begin(camera, target.Size());
-    renderer.SetSky(SkyGradient::Level());
-    renderer.DrawInstanced(*scene.TileMesh(), scene.Tiles());
-    scene.SubmitBlendedQuads(renderer.Overlay(), 40);
-    renderer.End();
-    target.Resolve();
-    target.BlitTo(0, window.DrawableSize());
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-int Bench(Window& window, int frames) {
-    const glm::ivec2 size{540, 960};
-    BoardScene scene(3);
-    scene.FillEveryCell(12);
-    FrameRenderer renderer;
-    struct Setup {
-        const char* Name;
-        RenderTarget Target;
-        double Total = 0.0;
-    };
-    std::vector<Setup> setups;
-    setups.push_back({"RGB8, no MSAA", RenderTarget({size, ColorFormat::Rgb8, 1})});
-    setups.push_back({"RGB8, 4x MSAA", RenderTarget({size, ColorFormat::Rgb8, 4})});
-    setups.push_back({"RGBA8, no MSAA", RenderTarget({size, ColorFormat::Rgba8, 1})});
-    setups.push_back({"RGBA8, 4x MSAA", RenderTarget({size, ColorFormat::Rgba8, 4})});
-    // Warm all up, then take turns in short runs so that each sees the same machine load.
-    for (auto& setup : setups) {
-        for (int i = 0; i < 10; ++i) BenchFrame(renderer, scene, setup.Target, window);
-    }
-    const int runs = (frames + 9) / 10 * 10;
-    for (int done = 0; done < runs; done += 10) {
-        for (auto& setup : setups) {
-            for (int i = 0; i < 10; ++i) setup.Total += BenchFrame(renderer, scene, setup.Target, window);
-        }
-    }
-    std::printf("%s\n%zu tiles, 40 blended quads, sky, 540x960, %d frames each\n", window.GlVersion().c_str(),
-                scene.TileCount(), runs);
-    for (const auto& setup : setups) std::printf("%s: %.2f ms per frame\n", setup.Name, setup.Total / runs);
     return 0;
 }
 
@@ -104,13 +57,16 @@ int main(int argc, char** argv) {
     std::string sizeText = "540x960";
     std::string out;
     bool bench = false;
-    int frames = 200;
+    plumerin::BenchOptions benchOptions;
     int samples = 4;
+    bool full = false;
     app.add_option("--size", sizeText, "picture size, WIDTHxHEIGHT");
     app.add_option("--out", out, "PNG file to write");
     app.add_option("--samples", samples, "multisampling of the picture")->check(CLI::Range(1, 16));
-    app.add_flag("--bench", bench, "measure frame times with and without 4x MSAA");
-    app.add_option("--frames", frames, "frames per measurement")->check(CLI::PositiveNumber);
+    app.add_flag("--full", full, "the measured board: every cell of the larger board piled 12 high");
+    app.add_flag("--bench", bench, "measure frame times, straight into the window and through targets");
+    app.add_option("--frames", benchOptions.Frames, "frames per measurement")->check(CLI::PositiveNumber);
+    app.add_flag("--stages", benchOptions.Stages, "also time each step of a frame, waiting for the driver between");
     CLI11_PARSE(app, argc, argv);
     if (!bench && out.empty()) {
         std::fprintf(stderr, "render_demo: give --out FILE or --bench\n");
@@ -123,7 +79,7 @@ int main(int argc, char** argv) {
     try {
         const glm::ivec2 size = plumerin::ParseSize(sizeText);
         auto window = plumerin::Window::Create({"render_demo", {540, 960}, false, false, true, 1, false});
-        return bench ? plumerin::Bench(*window, frames) : plumerin::Shoot(size, samples, out);
+        return bench ? plumerin::RunBench(*window, benchOptions) : plumerin::Shoot(size, samples, full, out);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "render_demo: %s\n", error.what());
         return 1;

@@ -126,6 +126,20 @@ void FrameRenderer::GroupOpaque() {
         if (a.Mesh != b.Mesh) return std::less<const Mesh*>()(a.Mesh, b.Mesh);
         return a.First < b.First;
     });
+    for (const auto& group : _groups) SortNearestFirst(group);
+}
+
+void FrameRenderer::SortNearestFirst(const Group& group) {
+    // Nearest first lets the depth test turn away what lies behind, such as each tile under the next one up a
+    // pile, before it is shaded and written. Opaque surfaces come out the same in any order, short of two at one depth.
+    // Equal depths keep their order, so the picture does not hang on the sort.
+    const auto first = _instances.begin() + static_cast<std::ptrdiff_t>(group.First);
+    _depthOrder.clear();
+    for (std::size_t i = 0; i < group.Count; ++i) _depthOrder.emplace_back(ViewDepth(_camera, first[i].Model), i);
+    std::sort(_depthOrder.begin(), _depthOrder.end());
+    _sorted.clear();
+    for (const auto& [depth, index] : _depthOrder) _sorted.push_back(first[static_cast<std::ptrdiff_t>(index)]);
+    std::copy(_sorted.begin(), _sorted.end(), first);
 }
 
 void FrameRenderer::Upload() {
@@ -201,13 +215,27 @@ void FrameRenderer::DrawSky() {
     ++_stats.DrawCalls;
 }
 
+void FrameRenderer::ClearFrame() {
+    glDepthMask(GL_TRUE);
+    if (!_sky) {
+        glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    // The sky covers every pixel of the viewport that nothing opaque covers, so the old colour is only dropped:
+    // software GL is spared a pass over the frame, and a tiler the load of it.
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    const GLenum color = bound == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
+    glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &color);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
 void FrameRenderer::End() {
     GroupOpaque();
     Upload();
     glViewport(0, 0, _viewport.x, _viewport.y);
-    glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, 1.0f);
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ClearFrame();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace plumerin {
@@ -99,6 +100,8 @@ private:
     };
 
     void GroupOpaque();
+    void SortNearestFirst(const Group& group);
+    void ClearFrame();
     void Upload();
     void DrawGroups(ShaderProgram& program, std::span<const Group> groups, bool fillProgram);
     void SetLitUniforms(ShaderProgram& program, bool fill);
@@ -131,6 +134,9 @@ private:
     std::vector<Group> _groups;
     std::vector<Group> _shadowGroups;
     std::vector<Group> _transparentGroups;
+    // Kept from frame to frame to spare the allocations of sorting.
+    std::vector<std::pair<float, std::size_t>> _depthOrder;
+    std::vector<MeshInstance> _sorted;
 };
 
 // The blob under objects: opaque in the middle, fading to nothing at the rim, as vertex alpha.

@@ -33,6 +33,7 @@ int SupportedSamples(int wanted) {
 
 RenderTarget::RenderTarget(const RenderTargetOptions& options)
     : _size(options.Size),
+      _format(options.Format),
       _samples(SupportedSamples(options.Samples)),
       _color(Texture::Storage(options.Size, options.Format)),
       _textureFramebuffer(MakeFramebuffer()) {
@@ -66,9 +67,12 @@ void RenderTarget::Bind() const {
 }
 
 void RenderTarget::Resolve() const {
-    if (_samples == 1) return;
+    if (_samples > 1) ResolveInto(_textureFramebuffer.Get());
+}
+
+void RenderTarget::ResolveInto(GLuint framebuffer) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _sampleFramebuffer.Get());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _textureFramebuffer.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // Depth is not needed after the frame; saying so spares tilers from writing it back.
     const GLenum depth = GL_DEPTH_ATTACHMENT;
@@ -81,6 +85,29 @@ void RenderTarget::BlitTo(GLuint framebuffer, glm::ivec2 size) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
     glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
                       size == _size ? GL_NEAREST : GL_LINEAR);
+}
+
+void RenderTarget::Present(GLuint framebuffer, glm::ivec2 size) const {
+    if (_samples == 1 || size != _size || !SameColorFormat(framebuffer)) {
+        Resolve();
+        BlitTo(framebuffer, size);
+        return;
+    }
+    ResolveInto(framebuffer);
+}
+
+// A resolving blit is refused unless both formats are the same; the channel sizes tell RGB8 from RGBA8.
+bool RenderTarget::SameColorFormat(GLuint framebuffer) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    const GLenum attachment = framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0;
+    const auto size = [&](GLenum channel) {
+        GLint bits = 0;
+        glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, channel, &bits);
+        return bits;
+    };
+    const GLint alpha = _format == ColorFormat::Rgb8 ? 0 : 8;
+    return size(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 && size(GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 &&
+           size(GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8 && size(GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE) == alpha;
 }
 
 Bitmap RenderTarget::ReadPixels() const { return ReadFramebuffer(_textureFramebuffer.Get(), _size); }

@@ -33,11 +33,21 @@ public:
     const Texture& ColorTexture() const { return _color; }
     // Copies the resolved colour into `framebuffer` (0 is the window's), stretched to `size`.
     void BlitTo(GLuint framebuffer, glm::ivec2 size) const;
+    // Puts the frame into `framebuffer`, stretched to `size`. Samples resolve straight into a framebuffer of the
+    // same size and colour format, sparing a full-screen pass; ColorTexture is then left as it was. Otherwise this
+    // is Resolve and BlitTo.
+    void Present(GLuint framebuffer, glm::ivec2 size) const;
+    // The single-sampled framebuffer around ColorTexture.
+    GLuint ColorFramebuffer() const { return _textureFramebuffer.Get(); }
     // The resolved colour, top row first.
     Bitmap ReadPixels() const;
 
 private:
+    void ResolveInto(GLuint framebuffer) const;
+    bool SameColorFormat(GLuint framebuffer) const;
+
     glm::ivec2 _size;
+    ColorFormat _format;
     int _samples;
     Texture _color;
     GlName _textureFramebuffer;

@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace plumerin {
@@ -87,6 +88,60 @@ TEST_F(FrameRendererTest, OverlayIsClippedToItsScissor) {
     const Bitmap image = target.ReadPixels();
     ExpectColor(image, 31, 63, 0xFFFFFF, 0);
     ExpectColor(image, 32, 0, 0x000000, 0);
+}
+
+// Instances are drawn nearest first; each must still land with its own tint, whichever group it came in.
+TEST_F(FrameRendererTest, SortedInstancesKeepTheirTints) {
+    const Mesh box(MeshBuilder::Box({{1.5f, 1.0f, 1.5f}}));
+    const Mesh flat(MeshBuilder::Box({{1.5f, 0.2f, 1.5f}}));
+    Lighting lighting;
+    lighting.Highlight = 0.0f;
+    // Submitted farthest first (lowest, seen from above), at three places across the frame.
+    const std::vector<MeshInstance> boxes{{glm::translate(glm::mat4(1.0f), {-2.0f, -2.0f, 0.0f}), HexRgba(0xCD2D55)},
+                                          {glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, 0.0f}), HexRgba(0x55D553)},
+                                          {glm::translate(glm::mat4(1.0f), {2.0f, 2.0f, 0.0f}), HexRgba(0x3491E9)}};
+    FrameRenderer renderer;
+    const RenderTarget target({{64, 64}, ColorFormat::Rgb8, 1});
+    target.Bind();
+    renderer.Begin(TopDown(), target.Size());
+    renderer.SetLighting(lighting);
+    renderer.DrawInstanced(box, boxes);
+    renderer.Draw({&flat, glm::translate(glm::mat4(1.0f), {0.0f, -1.0f, 2.5f}), HexRgba(0xF0E534)});
+    renderer.Draw({&flat, glm::translate(glm::mat4(1.0f), {0.0f, 1.0f, -2.5f}), HexRgba(0xE97409)});
+    renderer.End();
+    const Bitmap image = target.ReadPixels();
+    ExpectColor(image, 16, 32, 0xCD2D55, 6);
+    ExpectColor(image, 32, 32, 0x55D553, 6);
+    ExpectColor(image, 48, 32, 0x3491E9, 6);
+    ExpectColor(image, 32, 52, 0xF0E534, 6);
+    ExpectColor(image, 32, 12, 0xE97409, 6);
+}
+
+// With a sky the old colour is dropped rather than cleared: whatever the frame held before must not show.
+TEST_F(FrameRendererTest, NothingOfTheLastFrameShowsWithOrWithoutSky) {
+    struct Case {
+        const char* Name;
+        std::optional<SkyGradient> Sky;
+        std::uint32_t Corner;
+    };
+    const Case cases[] = {{"sky", SkyGradient::Level(), 0x7F9BF0}, {"clear colour", std::nullopt, 0x2B2350}};
+    const Mesh box(MeshBuilder::Box({{2.0f, 1.0f, 2.0f}}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FrameRenderer renderer;
+        const RenderTarget target({{64, 64}, ColorFormat::Rgb8, 1});
+        target.Bind();
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.Begin(TopDown(), target.Size());
+        renderer.SetSky(c.Sky);
+        renderer.SetClearColor(HexRgb(0x2B2350));
+        renderer.Draw({&box, glm::mat4(1.0f), HexRgba(0x55D553)});
+        renderer.End();
+        const Bitmap image = target.ReadPixels();
+        ExpectColor(image, 32, 0, c.Corner, 4);
+        ExpectColor(image, 32, 32, 0x55D553, 10);
+    }
 }
 
 }  // namespace
