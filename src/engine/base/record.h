@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -167,6 +168,10 @@ void WriteJson(JsonWriter& writer, const std::optional<T>& value);
 template <class T>
 void ReadJson(const JsonReader& reader, std::optional<T>& value);
 template <class T>
+void WriteJson(JsonWriter& writer, const std::shared_ptr<T>& value);
+template <class T>
+void ReadJson(const JsonReader& reader, std::shared_ptr<T>& value);
+template <class T>
 void WriteJson(JsonWriter& writer, const std::vector<T>& values);
 template <class T>
 void ReadJson(const JsonReader& reader, std::vector<T>& values);
@@ -199,6 +204,27 @@ void ReadJson(const JsonReader& reader, std::optional<T>& value) {
         return;
     }
     ReadJson(reader, value.emplace());
+}
+
+// A record shared by several owners: an empty pointer is null, and a value reads into a new object, so a read
+// never changes what others already hold.
+template <class T>
+void WriteJson(JsonWriter& writer, const std::shared_ptr<T>& value) {
+    if (value)
+        WriteJson(writer, *value);
+    else
+        writer.Null();
+}
+
+template <class T>
+void ReadJson(const JsonReader& reader, std::shared_ptr<T>& value) {
+    if (reader.IsNull()) {
+        value.reset();
+        return;
+    }
+    auto fresh = std::make_shared<T>();
+    ReadJson(reader, *fresh);
+    value = std::move(fresh);
 }
 
 template <class T>

@@ -165,5 +165,14 @@ TEST(Record, FloatsAsTheirShortestText) {
     EXPECT_EQ(FromJson<std::vector<float>>("[0.1, 7]").Get(), (std::vector<float>{0.1f, 7.0f}));
 }
 
+TEST(Record, SharedRecordsAreNullWhenAbsentAndReadIntoFreshObjects) {
+    EXPECT_EQ(ToJson(std::vector<std::shared_ptr<Wallet>>{nullptr, std::make_shared<Wallet>()}),
+              R"([null,{"Coins":10,"History":[]}])");
+    const auto read = FromJson<std::vector<std::shared_ptr<Wallet>>>(R"([{"Coins":3},null])");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read.Get()[0]->Coins, 3);
+    EXPECT_EQ(read.Get()[1], nullptr);
+}
+
 }  // namespace
 }  // namespace plumerin
