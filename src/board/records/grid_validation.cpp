@@ -124,8 +124,9 @@ private:
     void CheckDrawSettings() {
         if (!_grid.HandGenerationSettings) return;
         const auto& rules = _grid.HandGenerationSettings->DrawSettings;
+        // A rule of no colour would deal no hand at all.
         for (std::size_t i = 0; i < rules.size(); ++i)
-            if (rules[i].ColorsCount < 0 || rules[i].ColorsCount > _limits.MaxDrawColors)
+            if (rules[i].ColorsCount < 1 || rules[i].ColorsCount > _limits.MaxDrawColors)
                 Add(Format("draw rule {0}: {1} colours", i, rules[i].ColorsCount));
     }
 

@@ -48,4 +48,12 @@ float Curve::Evaluate(float time) const {
     return h00 * a.Value + h10 * span * a.OutTangent + h01 * b.Value + h11 * span * b.InTangent;
 }
 
+void WriteJson(JsonWriter& writer, const Curve& curve) { WriteJson(writer, curve.Keys()); }
+
+void ReadJson(const JsonReader& reader, Curve& curve) {
+    std::vector<Keyframe> keys;
+    ReadJson(reader, keys);
+    curve = Curve(std::move(keys));
+}
+
 }  // namespace plumerin

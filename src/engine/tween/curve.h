@@ -1,6 +1,8 @@
 // A keyframed curve: values at times with in and out slopes, evaluated piecewise by cubic Hermite.
 #pragma once
 
+#include "engine/base/record.h"
+
 #include <initializer_list>
 #include <vector>
 
@@ -12,6 +14,7 @@ struct Keyframe {
     // Slopes (value per unit of time) arriving at and leaving the key.
     float InTangent = 0.0f;
     float OutTangent = 0.0f;
+    PLUMERIN_RECORD(Keyframe, Time, Value, InTangent, OutTangent)
 };
 
 class Curve {
@@ -39,5 +42,9 @@ public:
 private:
     std::vector<Keyframe> _keys;
 };
+
+// In settings a curve is its list of keys; a key without slopes is flat.
+void WriteJson(JsonWriter& writer, const Curve& curve);
+void ReadJson(const JsonReader& reader, Curve& curve);
 
 }  // namespace plumerin

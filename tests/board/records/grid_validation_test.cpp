@@ -1,32 +1,19 @@
 #include "board/records/grid_validation.h"
 
 #include "board/grid/grid_generation_config.h"
-#include "engine/platform/file_system.h"
+#include "support/packed_records.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <limits>
 
 namespace plumerin {
 namespace {
 
-std::string ReadSource(const std::filesystem::path& relative) {
-    auto text = ReadFile(std::filesystem::path(PLUMERIN_SOURCE_DIR) / relative);
-    if (!text.Ok()) throw std::runtime_error(text.Error());
-    return std::move(text).Value();
-}
-
-template <class T>
-T ReadPacked(const std::string& relative) {
-    auto record = FromJson<T>(ReadSource("assets/packed/" + relative));
-    if (!record) throw std::runtime_error(relative + ": " + record.Error());
-    return std::move(record).Get();
-}
-
 struct Packed {
-    TileColorConfig Colors = ReadPacked<TileColorConfig>("Settings/TileColorConfig.json");
-    hex::HexagonalGrid Layout = ReadPacked<GridGenerationConfig>("Settings/GridGenerationConfig.json").MakeGrid();
+    TileColorConfig Colors = testing::ReadPacked<TileColorConfig>("Settings/TileColorConfig.json");
+    hex::HexagonalGrid Layout =
+        testing::ReadPacked<GridGenerationConfig>("Settings/GridGenerationConfig.json").MakeGrid();
 };
 
 // Two free cells side by side and a score goal: the smallest record that passes.

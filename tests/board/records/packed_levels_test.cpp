@@ -1,7 +1,7 @@
 #include "board/grid/grid_generation_config.h"
 #include "board/merging/stack_merging_config.h"
 #include "board/records/grid_validation.h"
-#include "engine/platform/file_system.h"
+#include "support/packed_records.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +13,8 @@
 namespace plumerin {
 namespace {
 
-const std::filesystem::path PackedRoot = std::filesystem::path(PLUMERIN_SOURCE_DIR) / "assets/packed";
-
-template <class T>
-T Read(const std::filesystem::path& path) {
-    auto text = ReadFile(path);
-    if (!text.Ok()) throw std::runtime_error(text.Error());
-    auto record = FromJson<T>(text.Value());
-    if (!record) throw std::runtime_error(path.string() + ": " + record.Error());
-    return std::move(record).Get();
-}
+using testing::PackedRoot;
+using testing::ReadPacked;
 
 std::vector<std::filesystem::path> PackedGrids() {
     std::vector<std::filesystem::path> grids;
@@ -37,7 +29,7 @@ std::vector<std::filesystem::path> PackedGrids() {
 class PackedLevel {
 public:
     explicit PackedLevel(const std::filesystem::path& path)
-        : _name(path.filename().string()), _grid(Read<GridData>(path)) {
+        : _name(path.filename().string()), _grid(testing::ReadRecord<GridData>(path)) {
         for (std::size_t i = 0; i < _grid.GridItemList.size(); ++i) {
             const auto& position = _grid.GridItemList[i].Position;
             _cells.emplace(_layout.ToOffset(position.X, position.Y), i);
@@ -116,15 +108,13 @@ private:
 
     std::string _name;
     GridData _grid;
-    TileColorConfig _colors = Read<TileColorConfig>(PackedRoot / "Settings/TileColorConfig.json");
-    hex::HexagonalGrid _layout =
-        Read<GridGenerationConfig>(PackedRoot / "Settings/GridGenerationConfig.json").MakeGrid();
+    TileColorConfig _colors = ReadPacked<TileColorConfig>("Settings/TileColorConfig.json");
+    hex::HexagonalGrid _layout = ReadPacked<GridGenerationConfig>("Settings/GridGenerationConfig.json").MakeGrid();
     std::unordered_map<hex::Offset, std::size_t> _cells;
 };
 
 TEST(PackedLevels, EveryShippedGridLoadsAndKeepsTheLevelRules) {
-    const auto threshold =
-        Read<StackMergingConfig>(PackedRoot / "Settings/StackMergingConfig.json").MinStackSizeToMerge;
+    const auto threshold = ReadPacked<StackMergingConfig>("Settings/StackMergingConfig.json").MinStackSizeToMerge;
     const auto grids = PackedGrids();
     ASSERT_FALSE(grids.empty());
     for (const auto& path : grids) {

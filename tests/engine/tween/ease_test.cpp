@@ -102,6 +102,14 @@ TEST(Curve, EvaluatesCubicHermiteSegmentsAndHoldsOutside) {
     EXPECT_EQ(Curve().Evaluate(1.0f), 0.0f);
 }
 
+TEST(Curve, ReadsFromSettingsAsItsKeysInTimeOrder) {
+    const auto read = FromJson<Curve>(R"([{"Time":1,"Value":2,"InTangent":2},{"Time":0,"Value":0,"OutTangent":2}])");
+    ASSERT_TRUE(read) << read.Error();
+    EXPECT_NEAR(read.Get().Evaluate(0.5f), 1.0f, 1e-6f);
+    EXPECT_EQ(ToJson(read.Get()), R"([{"Time":0.0,"Value":0.0,"InTangent":0.0,"OutTangent":2.0},)"
+                                  R"({"Time":1.0,"Value":2.0,"InTangent":2.0,"OutTangent":0.0}])");
+}
+
 TEST(Path, WalksEvenlyThroughEveryPointAndEndsExactly) {
     const Path line({{0, 0, 0}, {1, 0, 0}, {1, 3, 0}}, PathType::Linear);
     EXPECT_FLOAT_EQ(line.Length(), 4.0f);
