@@ -15,7 +15,7 @@ void GridGenerator::Load(const TemplateAttributes& attributes) { _spawnPointPath
 void GridGenerator::Construct(ScenePool<GroundTile>& cells, std::shared_ptr<GridGenerationConfig> config) {
     _cells = &cells;
     _config = std::move(config);
-    _grid.emplace(_config->GridType, _config->TileZOffset * 0.5f);
+    _grid = _config->MakeGrid();
 }
 
 void GridGenerator::OnCreated() {
@@ -38,7 +38,7 @@ void GridGenerator::GenerateGridFromData(std::shared_ptr<GridData> record) {
         // The item names the cell's own record from now on, so a save writes what the pile holds.
         item.TileStackData = pile.CurrentTileStackData();
         if (item.LockedTileData) cell->Lock(item.LockedTileData);
-        SetUpCell(cell, _grid->ToOffset(item.Position.X, item.Position.Y));
+        SetUpCell(cell, _grid.ToOffset(item.Position.X, item.Position.Y));
     }
     LinkNeighbours();
     MoveToSpawnPoint();
@@ -56,14 +56,14 @@ void GridGenerator::SetUpCell(const std::shared_ptr<GroundTile>& cell, hex::Offs
     cell->SetCoordinate(offset);
     cell->Object().SetName(Format("Tile_{0}_{1}", offset.X, offset.Y));
     _tilesHolder->AddChild(cell->Object().shared_from_this());
-    const glm::vec2 point = _grid->ToPoint2(offset);
+    const glm::vec2 point = _grid.ToPoint2(offset);
     cell->GetTransform().SetLocalPosition({point.x, 0.0f, point.y});
 }
 
 void GridGenerator::LinkNeighbours() {
     for (const auto& cell : _order) {
         std::vector<Handle<GroundTile>> neighbours;
-        for (const auto offset : _grid->GetNeighbors(cell->Coordinate())) {
+        for (const auto offset : _grid.GetNeighbors(cell->Coordinate())) {
             if (const auto found = _cellsByOffset.find(offset); found != _cellsByOffset.end())
                 neighbours.emplace_back(found->second);
         }

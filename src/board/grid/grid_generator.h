@@ -37,7 +37,7 @@ public:
     // In grid order: the order of the record's cells.
     const std::vector<std::shared_ptr<GroundTile>>& GroundTiles() const { return _order; }
     GroundTile* FindCell(hex::Offset offset) const;
-    const hex::HexagonalGrid& HexagonalGrid() const { return *_grid; }
+    const hex::HexagonalGrid& HexagonalGrid() const { return _grid; }
     const std::shared_ptr<GridData>& Data() const { return _gridData; }
     SceneObject& TilesHolder() const { return *_tilesHolder; }
     // The world position of the cell at the tile's coordinate, or the origin when the board has none there.
@@ -56,7 +56,8 @@ private:
     std::string _spawnPointPath;
     ScenePool<GroundTile>* _cells = nullptr;
     std::shared_ptr<GridGenerationConfig> _config;
-    std::optional<hex::HexagonalGrid> _grid;
+    // Made again from the settings in Construct.
+    hex::HexagonalGrid _grid{hex::HexagonalGridType::FlatOdd, 0.975f};
     std::shared_ptr<SceneObject> _tilesHolder;
     std::unordered_map<hex::Offset, std::shared_ptr<GroundTile>> _cellsByOffset;
     // The map's insertion order; a second cell at one offset takes the first one's place.
