@@ -232,8 +232,9 @@ Task<void> TileStack::RemoveTopStack() {
     const auto group = _record->StackDataList.back();
     const int n = group.StackSize;
     const int total = static_cast<int>(_tilesList.size());
-    PlayRemoveTopVFX(
-        _tilesList[static_cast<std::size_t>(total - n + std::min(n - 1, 1))]->GetTransform().LocalPosition());
+    // The group's second tile from its bottom (its only one, for a group of one).
+    const int effectTile = total - n + std::min(n - 1, 1);
+    PlayRemoveTopVFX(_tilesList[static_cast<std::size_t>(effectTile)]->GetTransform().LocalPosition());
     Detach(_disappear->DisappearStack(*this, n, _topColorID));
     for (int q = 0; q < n; ++q)
         RemoveElementInTop(_tilesList[static_cast<std::size_t>(total - 1 - q)], q, n - 1, false);
