@@ -1,5 +1,6 @@
 #include "app/component_list.h"
 
+#include "board/installers/board_components.h"
 #include "core/app_state/app_initialization_root.h"
 #include "core/haptics/game_object_vibration.h"
 #include "core/notifications/notifications_request_view.h"
@@ -90,6 +91,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
+    RegisterBoardComponents(registry);
 }
 
 }  // namespace plumerin

@@ -203,13 +203,15 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
         container.Bind<NotificationCenter>().FromInstance(parts.Notifications);
     }
     ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
+    if (parts.Options.ExtraBindings) parts.Options.ExtraBindings(container);
     container.Start();
     parts.Touch = container.ResolveShared<InputProvider>();
     // The canvas joins the world, and its components their services, once every installer has bound them.
     parts.GameWorld->PersistentScene(container).Root().AddChild(screen);
     if (window) SetWindow(window);
-    auto& loading = parts.GameWorld->AddScene("LoadingScene", container);
-    loading.Root().AddChild(parts.Components->Instantiate(parts.Templates->Get("Scenes/LoadingScene")));
+    if (parts.Options.FirstScene.empty()) return;
+    auto first = parts.Components->Instantiate(parts.Templates->Get(parts.Options.FirstScene));
+    parts.GameWorld->AddScene(first->Name(), container).Root().AddChild(first);
 }
 
 // The canvas every window and overlay of the game is placed on; it lives for the whole run. Its window manager,

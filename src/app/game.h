@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace plumerin {
 
@@ -42,6 +44,10 @@ struct GameOptions {
     RemoteConfigValues PublishedRemoteValues;
     // Design-pixel size used when there is no window.
     glm::ivec2 ScreenSize{540, 960};
+    // The scene that starts the game; a development tool may start with none and build its own.
+    std::string FirstScene = "Scenes/LoadingScene";
+    // Bindings a development tool adds after the feature installers, before the services start.
+    std::function<void(Container&)> ExtraBindings;
 };
 
 class Game final : public HostClient {

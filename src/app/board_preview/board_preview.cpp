@@ -1,0 +1,224 @@
+#include "app/board_preview/board_preview.h"
+
+#include "app/board_preview/preview_services.h"
+#include "board/grid/board_raycaster.h"
+#include "board/grid/grid_generation_config.h"
+#include "board/grid/grid_generator.h"
+#include "board/grid/ground_tile.h"
+#include "board/hand/hand_controller.h"
+#include "board/hand/hand_holder.h"
+#include "board/installers/stacking_installer.h"
+#include "board/level_view/level_scene.h"
+#include "board/level_view/template_game_level_view.h"
+#include "board/locks/locked_tiles_controller.h"
+#include "board/movement/stack_movement_controller.h"
+#include "board/records/grid_validation.h"
+#include "board/tiles/tile_color_config.h"
+#include "board/tiles/tile_interaction.h"
+#include "engine/assets/asset_store.h"
+#include "engine/base/text.h"
+#include "engine/di/container.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/label.h"
+#include "engine/platform/file_system.h"
+#include "engine/platform/image_file.h"
+#include "engine/platform/window.h"
+#include "engine/render/render_target.h"
+#include "engine/scene/component_registry.h"
+#include "ui/cameras/game_camera_resizer.h"
+#include "ui/cameras/game_cameras_controller.h"
+
+#include <cstdio>
+#include <sstream>
+#include <stdexcept>
+
+namespace plumerin {
+namespace {
+
+std::string LevelText(const std::string& level, const AssetStore& assets) {
+    if (std::filesystem::exists(level)) {
+        auto text = ReadFile(level);
+        if (!text) throw std::runtime_error(level + ": " + text.Error());
+        return std::move(text).Value();
+    }
+    const std::string name = "Configs/Remote/GridData/" + level + "_RELEASE.json";
+    auto text = assets.ReadText(name);
+    if (!text.Ok()) throw std::runtime_error("no level file or packed level " + level + ": " + text.Error());
+    return std::move(text).Value();
+}
+
+}  // namespace
+
+std::shared_ptr<GridData> LoadPreviewLevel(const std::string& level, Container& project) {
+    auto record = FromJson<GridData>(LevelText(level, project.Resolve<AssetStore>()));
+    if (record.IsError()) throw std::runtime_error(level + ": " + record.Error());
+    if (record.IsNull()) throw std::runtime_error(level + ": holds null, not a level");
+    auto grid = std::make_shared<GridData>(std::move(record).Get());
+    const auto errors =
+        ValidateGridData(*grid, project.Resolve<GridGenerationConfig>().MakeGrid(), project.Resolve<TileColorConfig>());
+    if (!errors.empty()) {
+        std::string text = level + " is refused:";
+        for (const auto& error : errors) text += "\n  " + error;
+        throw std::runtime_error(text);
+    }
+    return grid;
+}
+
+BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
+    : _options(std::move(options)), _window(window), _coins(std::make_shared<PreviewLocationCoins>()) {
+    GameOptions game;
+    game.DataFolder = _options.DataFolder;
+    game.PackedAssets = _options.PackedAssets;
+    game.AssetsOverride = _options.AssetsOverride;
+    game.FirstScene.clear();
+    game.Silent = _options.Silent;
+    game.ScreenSize = _options.Size;
+    game.Seed = _options.Seed;
+    game.ExtraBindings = [this](Container& container) {
+        StackingInstaller().InstallBindings(container);
+        container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
+        container.Bind<IGameStatsProvider>().FromInstance(std::make_shared<PreviewGameStats>());
+        container.Bind<IGameCameraFitSource, PreviewFitSource>()
+            .FromMethod([](Container& owner) {
+                return std::make_shared<PreviewFitSource>(owner.Resolve<ILevelViewProvider>(),
+                                                          owner.Resolve<BoardRaycaster>());
+            })
+            .AsSingle();
+        container.Bind<ISavedLevelIndex>().FromInstance(std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
+    };
+    _game = std::make_unique<Game>(game, window);
+    auto& project = _game->ProjectContainer();
+    if (project.Resolve<TemplateLibrary>().Exists("BoardPreview/Hud")) {
+        auto hud = project.Resolve<ComponentRegistry>().Instantiate(
+            project.Resolve<TemplateLibrary>().Get("BoardPreview/Hud"));
+        _game->Screen().Object().AddChild(hud);
+        _coins->ShowIn(Require<Label>(*hud, "Score/Value"));
+    }
+}
+
+BoardPreview::~BoardPreview() {
+    if (_level) {
+        Detach(_level->Close());
+        _game->OnFrame(Step);
+    }
+    _level.reset();
+    _game.reset();
+}
+
+TemplateGameLevelView& BoardPreview::View() const { return _level->View(); }
+
+void BoardPreview::Play(std::shared_ptr<GridData> level) {
+    auto& project = Project();
+    _level = LevelScene::Open(project, "Scenes/LevelScene_01");
+    auto& view = _level->View();
+    view.Grid().GenerateGridFromData(level);
+    view.Hand().Setup(level->HandGenerationSettings);
+    project.Resolve<LockedTilesController>().Setup();
+    auto& cameras = project.Resolve<IGameCamerasController>();
+    cameras.SwitchToCamera(CustomCameraTypes::Game);
+    cameras.CurrentCamera()->FollowTarget(Handle<SceneObject>(&view.DummyTargetTransform()));
+    cameras.CurrentCamera()->LookAtTarget(Handle<SceneObject>(&view.DummyTargetTransform()));
+    Advance(Step);
+    Detach(project.Resolve<IGameCameraResizer>().Resize());
+    view.Hand().GenerateHand();
+    // The camera blends onto the board first; a first move then lands where it is aimed.
+    Advance(1.5);
+    project.Resolve<IStackMovementController>().EnableMovement();
+    project.Resolve<ITileTapController>().EnableTapping();
+}
+
+void BoardPreview::Advance(double seconds) {
+    for (double left = seconds; left > 1e-9; left -= Step) {
+        _time += Step;
+        _game->OnFrame(Step);
+    }
+}
+
+glm::vec2 BoardPreview::PixelOf(glm::vec3 world) const {
+    auto& raycaster = _game->ProjectContainer().Resolve<BoardRaycaster>();
+    const glm::vec3 point = raycaster.WorldToScreenPoint(world);
+    const auto& fit = _game->Screen().Screen();
+    return {point.x, fit.Visible.y * fit.Scale - point.y};
+}
+
+glm::vec2 BoardPreview::SlotPixel(int slot) const {
+    const auto& slots = View().Hand().Slots();
+    if (slot < 0 || slot >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(slot)])
+        throw std::runtime_error(Format("no hand slot {0}", slot));
+    return PixelOf(slots[static_cast<std::size_t>(slot)]->GetTransform().Position() + glm::vec3(0.0f, 0.4f, 0.0f));
+}
+
+glm::vec2 BoardPreview::CellPixel(int column, int row) const {
+    auto* cell = View().Grid().FindCell({column, row});
+    if (!cell) throw std::runtime_error(Format("no cell at {0} {1}", column, row));
+    return PixelOf(cell->GetTransform().Position() + glm::vec3(0.0f, 0.2f, 0.0f));
+}
+
+void BoardPreview::Pointer(int phase, glm::vec2 at) {
+    _pointer = at;
+    _game->OnInput(PointerEvent{static_cast<PointerPhase>(phase), 1, at, {}, _time});
+    Advance(Step);
+}
+
+void BoardPreview::Press(glm::vec2 at) { Pointer(static_cast<int>(PointerPhase::Down), at); }
+
+void BoardPreview::MoveTo(glm::vec2 to, int steps) {
+    const glm::vec2 from = _pointer;
+    for (int i = 1; i <= steps; ++i)
+        Pointer(static_cast<int>(PointerPhase::Move),
+                from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+}
+
+void BoardPreview::Release() { Pointer(static_cast<int>(PointerPhase::Up), _pointer); }
+
+void BoardPreview::Drag(int slot, int column, int row, float share) {
+    const glm::vec2 from = SlotPixel(slot);
+    const glm::vec2 to = CellPixel(column, row);
+    Press(from);
+    MoveTo(from + (to - from) * share, 12);
+    Advance(0.15);
+    if (share >= 1.0f) Release();
+}
+
+void BoardPreview::Shot(const std::filesystem::path& file) {
+    if (!_window) throw std::runtime_error("a screenshot needs a window");
+    _game->OnDraw();
+    SavePng(ReadFramebuffer(0, _window->DrawableSize()), file);
+    std::printf("wrote %s\n", file.string().c_str());
+}
+
+void BoardPreview::Command(const std::string& line) {
+    std::istringstream words(line);
+    std::string verb;
+    words >> verb;
+    if (verb.empty()) return;
+    if (verb == "wait") {
+        double seconds = 0.0;
+        words >> seconds;
+        Advance(seconds);
+    } else if (verb == "shot") {
+        std::string file;
+        words >> file;
+        Shot(file);
+    } else if (verb == "drop" || verb == "carry") {
+        int slot = 0;
+        int column = 0;
+        int row = 0;
+        float share = 1.0f;
+        words >> slot >> column >> row;
+        if (verb == "carry") words >> share;
+        // A carry never arrives, so the pile stays in the air for the picture.
+        Drag(slot, column, row, verb == "drop" ? 1.0f : std::min(share, 0.99f));
+    } else if (verb == "release") {
+        Release();
+    } else {
+        throw std::runtime_error("unknown command '" + verb + "'");
+    }
+}
+
+void BoardPreview::Run(const std::string& script) {
+    std::istringstream commands(script);
+    for (std::string line; std::getline(commands, line, ';');) Command(line);
+}
+
+}  // namespace plumerin

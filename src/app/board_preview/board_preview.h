@@ -1,0 +1,89 @@
+// A level file played on the real board components inside the whole game, without its start-up: the board
+// preview tool drives it with the mouse or a script, and the board's tests drive it headless.
+#pragma once
+
+#include "app/game.h"
+#include "engine/async/task.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace plumerin {
+
+class Container;
+class LevelScene;
+class PreviewLocationCoins;
+class TemplateGameLevelView;
+class Window;
+struct GridData;
+
+struct BoardPreviewOptions {
+    std::filesystem::path PackedAssets;
+    std::filesystem::path DataFolder;
+    // Files here take the place of packed ones (the preview's own interface lives here).
+    std::filesystem::path AssetsOverride;
+    glm::ivec2 Size{540, 960};
+    std::uint64_t Seed = 1;
+    bool Silent = true;
+    // 1 deals the first level's fixed first hand; higher ones random hands.
+    int LevelIndex = 2;
+};
+
+// A path to a level file or a packed level's name ("Level_1"), read and checked: a refused record is an error
+// that names each fault.
+std::shared_ptr<GridData> LoadPreviewLevel(const std::string& level, Container& project);
+
+class BoardPreview {
+public:
+    static constexpr double Step = 1.0 / 60.0;
+
+    BoardPreview(BoardPreviewOptions options, Window* window);
+    BoardPreview(const BoardPreview&) = delete;
+    BoardPreview& operator=(const BoardPreview&) = delete;
+    ~BoardPreview();
+
+    // Builds the board, deals the first hand, fits the camera and lets the player drag.
+    void Play(std::shared_ptr<GridData> level);
+
+    Game& CurrentGame() { return *_game; }
+    Container& Project() { return _game->ProjectContainer(); }
+    TemplateGameLevelView& View() const;
+    LevelScene& Level() const { return *_level; }
+    PreviewLocationCoins& Coins() { return *_coins; }
+
+    // Game time passes in fixed steps.
+    void Advance(double seconds);
+    // Window pixels (from the top left) where a hand slot's pile and a cell show.
+    glm::vec2 SlotPixel(int slot) const;
+    glm::vec2 CellPixel(int column, int row) const;
+    // The pointer, as the player moves it; each event takes one step.
+    void Press(glm::vec2 at);
+    void MoveTo(glm::vec2 to, int steps);
+    void Release();
+    // Press on the slot's pile, carry it a share of the way to the cell and, for a whole drop, let go there.
+    void Drag(int slot, int column, int row, float share = 1.0f);
+    // drop SLOT COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE, separated by ';'.
+    void Run(const std::string& script);
+    // The frame as drawn now; needs a window.
+    void Shot(const std::filesystem::path& file);
+
+private:
+    void Pointer(int phase, glm::vec2 at);
+    glm::vec2 PixelOf(glm::vec3 world) const;
+    void Command(const std::string& line);
+
+    BoardPreviewOptions _options;
+    Window* _window;
+    std::shared_ptr<PreviewLocationCoins> _coins;
+    std::unique_ptr<Game> _game;
+    std::unique_ptr<LevelScene> _level;
+    glm::vec2 _pointer{0.0f};
+    double _time = 0.0;
+};
+
+}  // namespace plumerin

@@ -1,0 +1,62 @@
+// What the board needs of level play and the economy, kept in memory for the preview: the location coins shown
+// in the preview's counter, the level statistics, and the camera fit over the whole screen below the counter.
+#pragma once
+
+#include "contracts/economy/location_coins.h"
+#include "contracts/level/game_stats.h"
+#include "contracts/level/saved_level_index.h"
+#include "engine/scene/handle.h"
+#include "ui/cameras/game_camera_resizer.h"
+
+namespace plumerin {
+
+class BoardRaycaster;
+class ILevelViewProvider;
+class Label;
+
+class PreviewLocationCoins final : public ILocationCoinsHandler {
+public:
+    float LocationCoins() const override { return _coins; }
+    void IncreaseLocationCoins(int amount) override;
+    ScopedConnection LocationCoinsIncreased(std::function<void(float)> handler) override {
+        return _increased.Connect(std::move(handler));
+    }
+    void ShowIn(Label& label);
+
+private:
+    float _coins = 0.0f;
+    Handle<Label> _label;
+    Event<float> _increased;
+};
+
+// The first level plays its fixed first hand; any other index deals random hands.
+class PreviewLevelIndex final : public ISavedLevelIndex {
+public:
+    explicit PreviewLevelIndex(int index) : _index(index) {}
+    int SavedLevelIndex() const override { return _index; }
+
+private:
+    int _index;
+};
+
+class PreviewGameStats final : public IGameStatsProvider {
+public:
+    GameStats& Stats() override { return _stats; }
+
+private:
+    GameStats _stats;
+};
+
+// The counter's strip at the top is not free; the rest of the screen is.
+class PreviewFitSource final : public IGameCameraFitSource {
+public:
+    PreviewFitSource(ILevelViewProvider& levels, BoardRaycaster& screen) : _levels(levels), _screen(screen) {}
+    std::vector<WorldBox> CellBounds() const override;
+    std::optional<GameFreeField> FreeField() const override;
+
+private:
+    ILevelViewProvider& _levels;
+    BoardRaycaster& _screen;
+};
+
+}  // namespace plumerin

@@ -1,0 +1,65 @@
+// Plays a level file on the real board components: a window with the mouse live, or a script of moves whose
+// frames are drawn to PNG files (--do "drop 0 1 0; wait 0.3; shot mid.png").
+#include "app/board_preview/board_preview.h"
+#include "engine/base/text.h"
+#include "engine/platform/host.h"
+#include "engine/platform/process.h"
+#include "engine/platform/window.h"
+
+#include <CLI/CLI.hpp>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    std::string level = "Level_1";
+    std::string script;
+    std::string size = "540x960";
+    plumerin::BoardPreviewOptions options;
+    CLI::App app{"Plays a level file on the real board components."};
+    app.add_option("level", level, "a level JSON file, or a packed level's name such as Level_1");
+    app.add_option("--do", script,
+                   "moves separated by ';': drop SLOT COL ROW, carry SLOT COL ROW SHARE, release, wait S, shot FILE");
+    app.add_option("--size", size, "window size in pixels, WxH");
+    app.add_option("--seed", options.Seed, "seed of the hands");
+    app.add_option("--level-index", options.LevelIndex, "the saved level index the hands see; 1 deals the first hand");
+    app.add_option("--data", options.DataFolder, "the data folder; a fresh one under the temporary folder otherwise");
+    CLI11_PARSE(app, argc, argv);
+    if (std::sscanf(size.c_str(), "%dx%d", &options.Size.x, &options.Size.y) != 2) {
+        std::fprintf(stderr, "board_preview: --size wants WxH\n");
+        return 1;
+    }
+    const bool scripted = !script.empty();
+    if (scripted && std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    if (options.DataFolder.empty()) {
+        options.DataFolder =
+            std::filesystem::temp_directory_path() / plumerin::Format("plumerin_board_preview_{0}", getpid());
+    }
+    std::filesystem::create_directories(options.DataFolder);
+    options.PackedAssets = plumerin::ExecutableFolder() / "assets";
+    options.AssetsOverride = PLUMERIN_BOARD_PREVIEW_DATA;
+    options.Silent = scripted;
+    try {
+        plumerin::WindowOptions windowOptions;
+        windowOptions.Title = "Plumerin board preview";
+        windowOptions.Size = options.Size;
+        windowOptions.Hidden = scripted;
+        windowOptions.HighDensity = false;
+        // Kept open to the end of the process: closing it unloads the GL driver, whose own allocations then read
+        // as leaks to the sanitizer that runs this tool as a test.
+        static auto* window = plumerin::Window::Create(windowOptions).release();
+        plumerin::BoardPreview preview(options, window);
+        preview.Play(plumerin::LoadPreviewLevel(level, preview.Project()));
+        if (scripted) {
+            preview.Run(script);
+        } else {
+            plumerin::Host(*window, {}).Run(preview.CurrentGame());
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "board_preview: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
