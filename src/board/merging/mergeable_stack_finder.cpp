@@ -100,26 +100,6 @@ private:
 
 }  // namespace
 
-int MergeCell::TopColorID() const {
-    if (Groups.empty() || Groups.back().StackSize <= 0) return -1;
-    return Groups.back().ColorID;
-}
-
-bool MergeCell::CanBeAffectedByNearMerge() const {
-    if (!IsLocked || !LockKind) return false;
-    switch (*LockKind) {
-        case LockedTileType::StackLocked:
-        case LockedTileType::IceShardLocked:
-        case LockedTileType::CameraTile:
-        case LockedTileType::RocketTile:
-        case LockedTileType::GemBasketTile:
-        case LockedTileType::GemTile:
-            return true;
-        default:
-            return false;
-    }
-}
-
 std::optional<StackPair> GetStacksToMerge(std::span<const MergeCell> cells, std::optional<std::size_t> moved,
                                           int minStackSizeToMerge) {
     return PairFinder(cells, moved, minStackSizeToMerge).Find();

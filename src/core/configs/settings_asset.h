@@ -11,7 +11,8 @@
 
 namespace plumerin {
 
-// The record in "Settings/<name>.json"; a missing file or a fault in it is an error naming the file.
+// The record in "Settings/<name>.json"; a missing file or a fault in it is an error naming the file. A record
+// with an Initialize (a table built from its list) gets it called once read, and what it throws names the file too.
 template <class T>
 std::shared_ptr<T> LoadSettingsAsset(const AssetStore& assets, const std::string& name) {
     const std::string file = "Settings/" + name + ".json";
@@ -20,7 +21,15 @@ std::shared_ptr<T> LoadSettingsAsset(const AssetStore& assets, const std::string
     auto record = FromJson<T>(text.Value());
     if (record.IsError()) throw std::runtime_error("Settings asset " + file + ": " + record.Error());
     if (record.IsNull()) throw std::runtime_error("Settings asset " + file + ": holds null, not settings");
-    return std::make_shared<T>(std::move(record).Get());
+    auto settings = std::make_shared<T>(std::move(record).Get());
+    if constexpr (requires { settings->Initialize(); }) {
+        try {
+            settings->Initialize();
+        } catch (const std::exception& fault) {
+            throw std::runtime_error("Settings asset " + file + ": " + fault.what());
+        }
+    }
+    return settings;
 }
 
 // Binds T as the single instance read from "Settings/<name>.json" when first asked for.

@@ -15,6 +15,17 @@ struct PaceSettings {
     PLUMERIN_RECORD(PaceSettings, Wait, Start)
 };
 
+// A table built from its list once read, as the blocker and objective settings are.
+struct LaneSettings {
+    std::vector<int> Lanes;
+    PLUMERIN_RECORD(LaneSettings, Lanes)
+    void Initialize() {
+        if (Lanes.empty()) throw std::invalid_argument("no lanes");
+        Built = true;
+    }
+    bool Built = false;
+};
+
 TEST(SettingsAsset, ReadsTheRecordAndNamesTheFileOfAFault) {
     const auto folder = std::filesystem::temp_directory_path() / "plumerin-settings-test";
     std::filesystem::remove_all(folder);
@@ -22,6 +33,8 @@ TEST(SettingsAsset, ReadsTheRecordAndNamesTheFileOfAFault) {
     std::ofstream(folder / "Settings/Pace.json") << R"({"Wait": 2.5})";
     std::ofstream(folder / "Settings/Broken.json") << R"({"Wait": )";
     std::ofstream(folder / "Settings/Empty.json") << "null";
+    std::ofstream(folder / "Settings/Lanes.json") << R"({"Lanes": [1, 2]})";
+    std::ofstream(folder / "Settings/NoLanes.json") << R"({"Lanes": []})";
     const auto store = AssetStore::Open(folder);
     ASSERT_TRUE(store.Ok()) << store.Error();
     const auto pace = LoadSettingsAsset<PaceSettings>(store.Value(), "Pace");
@@ -35,6 +48,13 @@ TEST(SettingsAsset, ReadsTheRecordAndNamesTheFileOfAFault) {
             EXPECT_NE(std::string(error.what()).find(std::string("Settings/") + name + ".json"), std::string::npos)
                 << error.what();
         }
+    }
+    EXPECT_TRUE(LoadSettingsAsset<LaneSettings>(store.Value(), "Lanes")->Built);
+    try {
+        LoadSettingsAsset<LaneSettings>(store.Value(), "NoLanes");
+        ADD_FAILURE() << "a table without lanes was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "Settings asset Settings/NoLanes.json: no lanes");
     }
     std::filesystem::remove_all(folder);
 }
