@@ -2,7 +2,7 @@
 // notification manager that records what it is asked to schedule.
 #pragma once
 
-#include "contracts/level/current_level_index.h"
+#include "contracts/level/level_data.h"
 #include "core/notifications/notifications_manager.h"
 #include "core/saves/base_save_wrapper.h"
 #include "core/saves/json_save_and_load_converter.h"
@@ -30,10 +30,11 @@ public:
     DateTime Now;
 };
 
-class SettableLevel final : public ICurrentLevelIndexProvider {
+// The level record as the level data service keeps it, with an index the test sets.
+class SettableLevel final : public ILevelDataHandler {
 public:
-    int CurrentLevelIndex() const override { return Index; }
-    int Index = 1;
+    const SavedLevelProgressInfo* SavedInfo() const override { return &Saved; }
+    SavedLevelProgressInfo Saved;
 };
 
 // Writes files as the game does and counts each file's writes, named by the file's name.

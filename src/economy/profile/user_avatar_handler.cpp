@@ -1,6 +1,6 @@
 #include "economy/profile/user_avatar_handler.h"
 
-#include "contracts/level/current_level_index.h"
+#include "economy/profile/current_level.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@ const UserAvatarSetting* UserAvatarHandler::Find(std::int32_t avatarID) const {
 
 bool UserAvatarHandler::IsAvatarAvailable(std::int32_t avatarID) const {
     const auto* avatar = Find(avatarID);
-    return avatar && _levels.CurrentLevelIndex() >= avatar->UnlockLevel;
+    return avatar && CurrentLevelIndex(_levels) >= avatar->UnlockLevel;
 }
 
 std::vector<std::int32_t> UserAvatarHandler::GetAllAvailableAvatarIDs() const {

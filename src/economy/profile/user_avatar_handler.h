@@ -11,7 +11,7 @@
 
 namespace plumerin {
 
-class ICurrentLevelIndexProvider;
+class ILevelDataHandler;
 
 struct UserAvatarSavedInfo {
     // False while the home screen's user block shows its new-avatar badge.
@@ -43,7 +43,7 @@ public:
 
 class UserAvatarHandler final : public InitializableSaveWrapper<UserAvatarSavedInfo>, public IUserAvatarHandler {
 public:
-    UserAvatarHandler(ICurrentLevelIndexProvider& levels, std::shared_ptr<UserDataSettings> settings)
+    UserAvatarHandler(ILevelDataHandler& levels, std::shared_ptr<UserDataSettings> settings)
         : _levels(levels), _settings(std::move(settings)) {}
 
     std::int32_t AvatarID() const override { return _avatarId; }
@@ -65,7 +65,7 @@ protected:
 private:
     const UserAvatarSetting* Find(std::int32_t avatarID) const;
 
-    ICurrentLevelIndexProvider& _levels;
+    ILevelDataHandler& _levels;
     std::shared_ptr<UserDataSettings> _settings;
     UserAvatarSavedInfo _savedInfo;
     std::int32_t _avatarId = 0;

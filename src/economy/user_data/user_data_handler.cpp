@@ -1,7 +1,7 @@
 #include "economy/user_data/user_data_handler.h"
 
-#include "contracts/level/current_level_index.h"
 #include "core/sessions/date_infos.h"
+#include "economy/profile/current_level.h"
 #include "economy/profile/user_avatar_frame_handler.h"
 #include "economy/profile/user_avatar_handler.h"
 #include "economy/profile/username_handler.h"
@@ -33,7 +33,7 @@ void UserDataHandler::ResetLocationCoins() {
 }
 
 ::plumerin::UserDataSavedInfo UserDataHandler::Serialize() {
-    _record->CurrentLevelIndex = _levels.CurrentLevelIndex();
+    _record->CurrentLevelIndex = CurrentLevelIndex(_levels);
     _record->Username = _usernames.CurrentUsername();
     _record->AvatarID = _avatars.AvatarID();
     _record->AvatarFrameID = _frames.AvatarFrameID();
@@ -56,7 +56,7 @@ void UserDataHandler::OnDeserialize(::plumerin::UserDataSavedInfo record) {
     record.Username = name;
     record.AvatarID = avatars.empty() ? 0 : avatars.front().ID;
     record.AvatarFrameID = 0;
-    record.CurrentLevelIndex = _levels.CurrentLevelIndex();
+    record.CurrentLevelIndex = CurrentLevelIndex(_levels);
     record.LocationCoins = static_cast<float>(_settings->StartingLocationCoins);
     record.InitialUsername = name;
     record.UsernamePopupShown = false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "contracts/economy/location_coins.h"
+#include "contracts/level/level_data.h"
 #include "core/saves/base_save_wrapper.h"
 #include "economy/profile/profile_settings.h"
 #include "economy/user_data/user_profile.h"
@@ -14,7 +15,6 @@
 
 namespace plumerin {
 
-class ICurrentLevelIndexProvider;
 class IUserAvatarFrameHandler;
 class IUserAvatarHandler;
 class IUsernameHandler;
@@ -47,9 +47,8 @@ class UserDataHandler final : public InitializableSaveWrapper<::plumerin::UserDa
                               public ILocationCoinsHandler,
                               public IDisposable {
 public:
-    UserDataHandler(ICurrentLevelIndexProvider& levels, std::shared_ptr<UserDataSettings> settings,
-                    IUserAvatarHandler& avatars, IUserAvatarFrameHandler& frames, IUsernameHandler& usernames,
-                    Random& random)
+    UserDataHandler(ILevelDataHandler& levels, std::shared_ptr<UserDataSettings> settings, IUserAvatarHandler& avatars,
+                    IUserAvatarFrameHandler& frames, IUsernameHandler& usernames, Random& random)
         : _levels(levels),
           _settings(std::move(settings)),
           _avatars(avatars),
@@ -83,7 +82,7 @@ protected:
     ::plumerin::UserDataSavedInfo InitializeInfoIfEmpty() override;
 
 private:
-    ICurrentLevelIndexProvider& _levels;
+    ILevelDataHandler& _levels;
     std::shared_ptr<UserDataSettings> _settings;
     IUserAvatarHandler& _avatars;
     IUserAvatarFrameHandler& _frames;

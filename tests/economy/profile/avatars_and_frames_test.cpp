@@ -50,10 +50,10 @@ TEST(Avatars, UnlockByLevelAndOnlyLaterUnlocksCountAsNew) {
     avatars.handler->MarkAllAvatarsAsSeen(true);
     EXPECT_EQ(avatars.Writes(), writes);
 
-    avatars.level.Index = 4;
+    avatars.level.Saved.currentLevelIndex = 4;
     EXPECT_FALSE(avatars.handler->IsAvatarAvailable(3));
     EXPECT_EQ(avatars.handler->GetAllUnseenAvatarIDs(), std::vector<std::int32_t>{9});
-    avatars.level.Index = 5;
+    avatars.level.Saved.currentLevelIndex = 5;
     EXPECT_TRUE(avatars.handler->IsAvatarAvailable(3));
     EXPECT_FALSE(avatars.handler->IsAvatarAvailable(42));
     // In settings order, not by ID.

@@ -85,7 +85,7 @@ TEST(UserData, LocationCoinsKeepFractionsNeverGoNegativeAndSurviveBetweenLevels)
     EXPECT_EQ(profile.user->LocationCoins(), 5.0f);
     profile.user->SpendLocationCoins(0.75f);
     EXPECT_EQ(profile.user->LocationCoins(), 4.25f);
-    profile.level.Index = 3;
+    profile.level.Saved.currentLevelIndex = 3;
     profile.Relaunch();
     EXPECT_EQ(profile.user->LocationCoins(), 4.25f);
     EXPECT_EQ(profile.user->UserDataSavedInfo()->CurrentLevelIndex, 3);
@@ -135,7 +135,7 @@ TEST(UserData, TheInstallerWiresTheProfileWithTheShippedSettings) {
     Container container;
     container.Bind<AssetStore>().FromInstance(std::make_shared<AssetStore>(
         AssetStore::Open(std::filesystem::path(PLUMERIN_SOURCE_DIR) / "assets/packed", {}).Value()));
-    container.Bind<ICurrentLevelIndexProvider>().To<testing::SettableLevel>().AsSingle();
+    container.Bind<ILevelDataHandler>().To<testing::SettableLevel>().AsSingle();
     container.Bind<Random>().FromInstance(std::make_shared<Random>(3));
     testing::SaveFolder folder;
     container.Bind<IJsonSaveAndLoadConverter>().FromInstance(folder.Converter);
