@@ -1,6 +1,8 @@
 #include "economy/lives/lives_data_handler.h"
 
 #include "economy/inventory/inventory_controller.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/platform/wall_clock.h"
 
 #include <algorithm>
@@ -33,7 +35,12 @@ LivesDataHandler::LivesDataHandler(std::shared_ptr<LivesConfig> config, IMaxLive
 
 DateTime LivesDataHandler::Now() const { return _clock->UtcNow(); }
 
+// A damaged file's negative count would make every refill refuse it; the player starts from no life instead.
 void LivesDataHandler::OnDeserialize(::plumerin::LivesData record) {
+    if (record.Lives < 0) {
+        LogError(Format("{0}.json holds {1} lives; starting from 0", FullPath(), record.Lives));
+        record.Lives = 0;
+    }
     _data = record;
     _loaded = true;
 }

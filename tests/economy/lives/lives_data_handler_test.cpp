@@ -1,6 +1,7 @@
 #include "economy/lives/lives_data_handler.h"
 
 #include "economy/economy_fixture.h"
+#include "support/log_capture.h"
 #include "support/packed_records.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,13 @@ TEST(Lives, SavedDatesReadWithAnyFractionAndAnUnreadableFileStartsAfresh) {
     wallet.Folder.Write("LivesData.json", R"({"Lives": "many")");
     wallet.Relaunch();
     EXPECT_EQ(wallet.Lives->LivesData().Lives, 5);
+
+    testing::LogCapture log;
+    wallet.Folder.Write("LivesData.json", R"({"Lives": -3, "LastLifeRefillTime": "2026-03-10T11:00:00Z"})");
+    wallet.Relaunch();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "LivesData.json holds -3 lives; starting from 0"));
+    wallet.Lives->Tick();
+    EXPECT_EQ(wallet.Lives->LivesData().Lives, 1);
 }
 
 TEST(Lives, TheSettingsNeedTwoSetsAndSaneTimes) {
