@@ -105,8 +105,10 @@ bool LivesDataHandler::LoseLife() {
 
 void LivesDataHandler::AddInfiniteLives(TimeSpan span) {
     const auto now = Now();
-    if (!_data.InfiniteLivesEndTime || *_data.InfiniteLivesEndTime < now) SetInfiniteLivesEndTime(now);
-    SetInfiniteLivesEndTime(AddClamped(*_data.InfiniteLivesEndTime, span));
+    const auto& running = _data.InfiniteLivesEndTime;
+    const auto from = running && *running >= now ? *running : now;
+    SetInfiniteLivesEndTime(from);
+    SetInfiniteLivesEndTime(AddClamped(from, span));
 }
 
 void LivesDataHandler::RestoreInitialLives() {

@@ -20,8 +20,9 @@ constexpr glm::vec2 DesignScreen{540.0f, 960.0f};
 glm::vec3 ScreenCentre(const UIEffectsHolder& canvasPart) {
     const auto* canvas = canvasPart.Object().GetComponentInParent<Canvas>();
     const glm::vec2 visible = canvas && canvas->Screen().Visible.x > 0.0f ? canvas->Screen().Visible : DesignScreen;
-    return {static_cast<float>(static_cast<int>(visible.x) / 2), static_cast<float>(static_cast<int>(visible.y) / 2),
-            0.0f};
+    const int halfWidth = static_cast<int>(visible.x) / 2;
+    const int halfHeight = static_cast<int>(visible.y) / 2;
+    return {static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.0f};
 }
 
 std::int32_t ClampedProduct(std::int32_t a, std::int32_t b) {
