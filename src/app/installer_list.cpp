@@ -5,6 +5,9 @@
 #include "core/configs/configs_installer.h"
 #include "core/crash/crash_reporting.h"
 #include "core/installers/core_installer.h"
+#include "economy/game_data/game_data_dependencies_installer.h"
+#include "economy/inventory/inventory_installer.h"
+#include "economy/rewards/level_rewards_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
@@ -26,6 +29,8 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<UserAuthenticationInstaller>("UserAuthenticationInstaller"),
         MakeInstallerEntry<ConfigsInstaller>("ConfigsInstaller"),
         MakeInstallerEntry<CrashReportingInstaller>("CrashReportingInstaller"),
+        MakeInstallerEntry<LevelRewardsInstaller>("LevelRewardsInstaller"),
+        MakeInstallerEntry<InventoryInstaller>("InventoryInstaller"),
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
@@ -37,6 +42,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),
         // Bound with the project, beside the installers the game finds, as the board's settings installer is.
         MakeInstallerEntry<UIConfigsInstaller>("UIConfigsInstaller"),
+        MakeInstallerEntry<GameDataDependenciesInstaller>("GameDataDependenciesInstaller"),
     };
 }
 
