@@ -5,7 +5,9 @@
 #include "core/configs/configs_installer.h"
 #include "core/crash/crash_reporting.h"
 #include "core/installers/core_installer.h"
+#include "economy/ads/advertisement_installers.h"
 #include "home/ui_configs/ui_configs_installer.h"
+#include "level/flow/level_flow_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -22,11 +24,14 @@ std::vector<InstallerEntry> FeatureInstallers() {
     // In the order of the game's installer table; the composition root sorts them stably by priority.
     return {
         MakeInstallerEntry<CoreInstaller>("CoreInstaller"),
+        MakeInstallerEntry<AdvertisementDependenciesInstaller>("AdvertisementDependenciesInstaller"),
         MakeInstallerEntry<AddressablesInstaller>("AddressablesInstaller"),
+        MakeInstallerEntry<AdvertisementFlowInstaller>("AdvertisementFlowInstaller"),
         MakeInstallerEntry<UserAuthenticationInstaller>("UserAuthenticationInstaller"),
         MakeInstallerEntry<ConfigsInstaller>("ConfigsInstaller"),
         MakeInstallerEntry<CrashReportingInstaller>("CrashReportingInstaller"),
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
+        MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
