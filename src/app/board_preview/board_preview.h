@@ -15,6 +15,7 @@
 
 namespace plumerin {
 
+class BoardGenerationScene;
 class Container;
 class LevelScene;
 class PreviewLocationCoins;
@@ -49,6 +50,10 @@ public:
 
     // Builds the board, deals the first hand, fits the camera and lets the player drag.
     void Play(std::shared_ptr<GridData> level);
+    // Shows a level in the board-generation scene, with no hand and no merging: a level file, or the packed debug
+    // grid of a name ("Level_1").
+    void Generate(const std::string& level);
+    BoardGenerationScene& Generation() const { return *_generation; }
 
     Game& CurrentGame() { return *_game; }
     Container& Project() { return _game->ProjectContainer(); }
@@ -82,6 +87,7 @@ private:
     std::shared_ptr<PreviewLocationCoins> _coins;
     std::unique_ptr<Game> _game;
     std::unique_ptr<LevelScene> _level;
+    std::unique_ptr<BoardGenerationScene> _generation;
     glm::vec2 _pointer{0.0f};
     double _time = 0.0;
 };
