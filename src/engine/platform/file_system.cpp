@@ -200,6 +200,12 @@ Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& exp
     return Failure{"no data folder: neither XDG_DATA_HOME nor HOME is an absolute path, and none was given"};
 }
 
+std::filesystem::path UserHomeFolder() {
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path folder(home ? home : "");
+    return folder.is_absolute() ? folder : std::filesystem::path();
+}
+
 Result<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& dataFolder) {
     if (auto created = CreateDirectories(dataFolder); !created) return Failure{created.Error()};
     const auto path = dataFolder / FileName;

@@ -39,6 +39,9 @@ Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& exp
 Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& explicitFolder,
                                                 std::string_view xdgDataHome, std::string_view home);
 
+// The user's home folder ($HOME), or empty when that is unset or relative.
+std::filesystem::path UserHomeFolder();
+
 // Holds an exclusive lock on the data folder's lock file, so that one running game at a time uses the folder.
 class InstanceLock {
 public:

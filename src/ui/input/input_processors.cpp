@@ -1,5 +1,7 @@
 #include "ui/input/input_processors.h"
 
+#include "core/tools/cancellation_extensions.h"
+
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -77,10 +79,7 @@ void HoldProcessor::Moved() {
 
 void HoldProcessor::EndHold() {
     _holding = false;
-    if (_progress) {
-        _progress->Cancel();
-        _progress.reset();
-    }
+    CancellationTokenSourceExtensions::CleanUp(_progress);
     OnHoldProgress.Raise(0.0f, 0.0f);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/windows/ui_window.h"
 
+#include "core/tools/missing_component_adder.h"
 #include "engine/base/log.h"
 #include "engine/gui/button.h"
 #include "engine/gui/rect_transform.h"
@@ -38,8 +39,7 @@ void UIWindow::AddMissingComponentsIfNeeded() {
     const auto fill = [this](Handle<UIWindowAnimator>& animator, const std::string& path) {
         if (animator) return;
         animator = FindAnimator(path);
-        if (!animator) animator = Object().GetComponent<UIWindowAnimator>();
-        if (!animator) animator = &Object().AddComponent<UIWindowAnimator>();
+        MissingComponentAdder::TryAddAMissingComponent(animator, Object());
     };
     fill(_openAnimator, _openAnimatorPath);
     fill(_closeAnimator, _closeAnimatorPath);
