@@ -10,8 +10,8 @@ namespace plumerin {
 void ShowRandomTip(SceneObject& window, const TipsSettingRepository& tips, Random& random) {
     if (tips.List.empty()) return;
     const auto& tip = random.Pick(std::span<const LoadingTip>(tips.List));
-    Require<Image>(window, "Tip/Icon").SetSprite(tip.Icon);
-    Require<Label>(window, "Tip/Text").SetText(tip.Text);
+    Require<Image>(window, "SafeArea/Tip/Icon").SetSprite(tip.Icon);
+    Require<Label>(window, "SafeArea/Tip/Text").SetText(tip.Text);
 }
 
 }  // namespace plumerin

@@ -22,7 +22,7 @@ struct TipsSettingRepository {
     PLUMERIN_RECORD(TipsSettingRepository, List)
 };
 
-// Shows one tip, picked uniformly, on the window's "Tip/Icon" and "Tip/Text".
+// Shows one tip, picked uniformly, on the window's "SafeArea/Tip/Icon" and "SafeArea/Tip/Text".
 void ShowRandomTip(SceneObject& window, const TipsSettingRepository& tips, Random& random);
 
 }  // namespace plumerin

@@ -29,9 +29,11 @@ void LoadingWindow::Construct(TipsSettingRepository& tips, Random& random, IAddr
     _tweens = &tweens;
 }
 
-FakeProgressView& LoadingWindow::FakeProgress() const { return Require<FakeProgressView>(Object(), "Progress"); }
+FakeProgressView& LoadingWindow::FakeProgress() const {
+    return Require<FakeProgressView>(Object(), "SafeArea/Progress");
+}
 Slider& LoadingWindow::Bar() const { return FakeProgress().GetSlider(); }
-Label& LoadingWindow::Description() const { return Require<Label>(Object(), "Progress/Caption"); }
+Label& LoadingWindow::Description() const { return Require<Label>(Object(), "SafeArea/Progress/Caption"); }
 
 void LoadingWindow::AddToObserve(std::string assetKey) {
     _assetsToObserve.push_back(std::move(assetKey));

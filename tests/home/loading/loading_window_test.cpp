@@ -12,6 +12,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/render_target.h"
+#include "home/loading/loading_progress_view.h"
+#include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_tips.h"
 #include "home/loading/loading_window_commands.h"
 #include "support/gl_window.h"
@@ -20,6 +22,7 @@
 #include "ui/windows/window_fixture.h"
 
 #include <cstdlib>
+#include <functional>
 
 namespace plumerin {
 namespace {
@@ -55,6 +58,8 @@ protected:
         registry.Register<LoadingWindow>("LoadingWindow");
         registry.Register<LoadingWindowCloseAnimator>("LoadingWindowCloseAnimator");
         registry.Register<FakeProgressView>("FakeProgressView");
+        registry.Register<LoadingProgressWindow>("LoadingProgressWindow");
+        registry.Register<LoadingProgressView>("LoadingProgressView");
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
         container.Bind<Random>().FromInstance(std::make_shared<Random>(7));
         container.Bind<TipsSettingRepository>().FromInstance(std::make_shared<TipsSettingRepository>(
@@ -83,9 +88,9 @@ protected:
     }
 
     static std::string Description(LoadingWindow& window) {
-        return Require<Label>(window.Object(), "Progress/Caption").Text();
+        return Require<Label>(window.Object(), "SafeArea/Progress/Caption").Text();
     }
-    static float Bar(LoadingWindow& window) { return Require<Slider>(window.Object(), "Progress").Value(); }
+    static float Bar(LoadingWindow& window) { return Require<Slider>(window.Object(), "SafeArea/Progress").Value(); }
 
     std::shared_ptr<AddressableDataContainer> downloads = std::make_shared<AddressableDataContainer>(scheduler);
     ScopedConnection finishes;
@@ -95,7 +100,7 @@ protected:
 
 TEST_F(LoadingWindowTest, WithNothingDownloadingItPlaysItsScriptAndFinishesWithAnEmptyDescription) {
     const auto window = Open();
-    EXPECT_EQ(Require<Label>(window->Object(), "Tip/Text").Text(), "Ten of a colour clear away.");
+    EXPECT_EQ(Require<Label>(window->Object(), "SafeArea/Tip/Text").Text(), "Ten of a colour clear away.");
     EXPECT_FALSE(window->IsFinished());
     Frames(0.5f);
     EXPECT_GT(Bar(*window), 0.0f);
@@ -223,6 +228,52 @@ TEST_F(AwaitLoadingWindowTest, AWindowClosedBeforeItFinishesReleasesTheRun) {
     EXPECT_EQ(passes->Count, 1);
 }
 
+// A phone with a notch (66 design pixels at the top) and a gesture bar (34 at the bottom), at twice the design's
+// density: each window's content keeps inside what is left, and its backdrop still covers the whole screen.
+TEST_F(LoadingWindowTest, EachWindowKeepsItsContentInTheSafeAreaAndItsBackdropOnTheWholeScreen) {
+    struct SafeAreaCase {
+        const char* Window;
+        std::function<void()> Open;
+        const char* Content;
+        const char* Backdrop;
+        float Shift;  // how far the content moves down, in design pixels
+    };
+    const SafeAreaCase cases[] = {
+        {"LoadingProgressWindow",
+         [this] { Detach(Handler().CreateWindowWithParams<LoadingProgressWindow>(UpdateLoadingProgressRequest{})); },
+         "SafeArea/Progress", "Backdrop/Catcher", -34.0f},
+        {"LoadingWindow", [this] { Detach(Handler().CreateWindowWithParams<LoadingWindow>(LoadingWindow::Options{})); },
+         "SafeArea/Brand/Logo", "Backdrop/Catcher", 66.0f},
+        {"NoInternetWindow", [this] { Detach(Handler().CreateWindow<NoInternetWindow>()); }, "SafeArea/Popup/Frame",
+         "SafeArea/Popup/Dim", 16.0f},
+    };
+    const glm::vec2 window{1080.0f, 2340.0f};
+    const UiInsets notch{0.0f, 132.0f, 0.0f, 68.0f};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Window);
+        test.Open();
+        Frames(0.5f);
+        auto* root = canvas->Object().Find(std::string("Windows/") + test.Window);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(Require<UIWindow>(*root, "").SafeAreaRectTransform(), &Require<RectTransform>(*root, "SafeArea"));
+        const auto rectOf = [&](const char* path, const UiInsets& insets) {
+            canvas->SetScreen(window, insets);
+            canvas->Refresh();
+            return Require<RectTransform>(*root, path).Rect();
+        };
+        const UiRect content = rectOf(test.Content, {});
+        const UiRect fitted = rectOf(test.Content, notch);
+        EXPECT_NEAR(fitted.Y - content.Y, test.Shift, 0.01f);
+        EXPECT_EQ(fitted.Size(), content.Size());
+        EXPECT_GE(fitted.Y, canvas->Screen().Safe.Y);
+        EXPECT_LE(fitted.Bottom(), canvas->Screen().Safe.Bottom());
+        const UiRect backdrop = rectOf(test.Backdrop, notch);
+        EXPECT_EQ(backdrop, (UiRect{0.0f, 0.0f, 540.0f, 1170.0f})) << "the backdrop keeps the whole screen";
+        Detach(Handler().CloseAllWindows(true));
+        Frames(0.5f);
+    }
+}
+
 // The window as a player sees it while a location downloads, drawn with the game's atlas and fonts.
 class LoadingWindowDrawingTest : public LoadingWindowTest {
 protected:
@@ -237,8 +288,8 @@ protected:
         canvas->SetServices(interface->Services({}));
     }
 
-    Bitmap Draw(glm::ivec2 size) {
-        canvas->SetScreen(size);
+    Bitmap Draw(glm::ivec2 size, const UiInsets& insets = {}) {
+        canvas->SetScreen(size, insets);
         const RenderTarget target({size, ColorFormat::Rgb8, 1});
         FrameRenderer renderer;
         target.Bind();
@@ -273,6 +324,34 @@ TEST_F(LoadingWindowDrawingTest, ShowsTheLogoTheDownloadAndATip) {
         const glm::ivec4 empty{image.At(400 * scale, 752 * scale)};
         EXPECT_NE(filled, empty) << "the bar is filled to 30% at " << size.x;
     }
+}
+
+// The start-up screen and the notice over it on a phone with a notch and a gesture bar, drawn as shipped: the dim
+// reaches into the notch, the notice and the bar stay clear of both insets.
+TEST_F(LoadingWindowDrawingTest, OnANotchedPhoneTheDimFillsTheScreenAndTheContentKeepsClear) {
+    const glm::ivec2 size{1080, 2340};
+    const UiInsets notch{0.0f, 132.0f, 0.0f, 68.0f};
+    auto opening = Handler().CreateWindowWithParams<LoadingProgressWindow>(UpdateLoadingProgressRequest{});
+    Frames(0.5f);
+    ASSERT_TRUE(opening.IsDone());
+    opening.Get()->UpdateLoading(40);
+    Frames(1.0f);
+    const Bitmap loading = Draw(size, notch);
+    Detach(Handler().CreateWindow<NoInternetWindow>());
+    Frames(0.5f);
+    const Bitmap notice = Draw(size, notch);
+    if (const char* folder = std::getenv("PLUMERIN_SHOT_DIR")) {
+        SavePng(loading, std::filesystem::path(folder) / "loading_progress_notch_1080x2340.png");
+        SavePng(notice, std::filesystem::path(folder) / "no_internet_notch_1080x2340.png");
+    }
+    const auto at = [](const Bitmap& image, int x, int y) { return glm::ivec4{image.At(x, y)}; };
+    const auto brightness = [](glm::ivec4 colour) { return colour.r + colour.g + colour.b; };
+    EXPECT_LT(brightness(at(notice, 540, 40)), brightness(at(loading, 540, 40)) - 60) << "the notch is dimmed";
+    EXPECT_LT(brightness(at(notice, 540, 2320)), brightness(at(loading, 540, 2320)) - 60) << "so is the bar";
+    // The bar's foot stands 190 design pixels above the safe bottom (window row 1892), 68 rows higher than it
+    // would without the gesture bar.
+    EXPECT_LT(brightness(at(loading, 700, 1860)), 400) << "the bar's track";
+    EXPECT_GT(brightness(at(loading, 700, 1940)), 500) << "sky where the bar would stand on the screen's edge";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace {
 
 // The notice opens through the window manager from the packed template and leaves by either of its ways out.
 TEST_F(WindowTest, TheNoInternetNoticeClosesFromItsCrossAndFromItsOk) {
-    for (const char* control : {"Popup/Frame/Close", "Body/Ok"}) {
+    for (const char* control : {"SafeArea/Popup/Frame/Close", "SafeArea/Body/Ok"}) {
         SCOPED_TRACE(control);
         journal.clear();
         auto opening = Handler().CreateWindow<NoInternetWindow>();
