@@ -4,6 +4,8 @@
 #include "core/app_state/app_initialization_root.h"
 #include "core/haptics/game_object_vibration.h"
 #include "core/notifications/notifications_request_view.h"
+#include "core/tools/development_objects.h"
+#include "core/tools/video_player_controller.h"
 #include "engine/scene/component_registry.h"
 #include "engine/services/video/frame_sequence_video.h"
 #include "home/loading/loading_progress_view.h"
@@ -37,6 +39,9 @@ namespace plumerin {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AppInitializationRoot>("AppInitializationRoot");
+    registry.Register<DisableOnPlayMode>("DisableOnPlayMode");
+    registry.Register<DestroyIfReleaseBuild>("DestroyIfReleaseBuild");
+    registry.Register<VideoPlayerController>("VideoPlayerController");
     registry.Register<LoadingProgressWindow>("LoadingProgressWindow");
     registry.Register<LoadingProgressView>("LoadingProgressView");
     registry.Register<LoadingWindow>("LoadingWindow");
