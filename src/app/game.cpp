@@ -191,8 +191,14 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     container.Bind<EventJournal, IAnalyticsProvider, IAttributionProvider, IAppEventsProvider>().FromInstance(
         parts.Journal);
     parts.Ads = std::make_shared<HouseAdsProvider>(
-        parts.Options.Ads, *parts.Scheduler, *parts.Templates, *parts.Components,
-        [&parts]() -> SceneObject* { return parts.Screen ? &parts.Screen->Object() : nullptr; });
+        parts.Options.Ads, HouseAdsServices{.Scheduler = *parts.Scheduler,
+                                            .MainLoop = *parts.MainThread,
+                                            .Templates = *parts.Templates,
+                                            .Components = *parts.Components,
+                                            .Overlay = [&parts]() -> SceneObject* {
+                                                return parts.Screen ? &parts.Screen->Object() : nullptr;
+                                            },
+                                            .EventLog = parts.Journal.get()});
     container.Bind<IAdsProvider>().FromInstance(parts.Ads);
     // Without a window there is no controller to feel.
     container.Bind<HapticsDevice>().FromInstance(window ? OpenHapticsDevice(*parts.Scheduler)

@@ -5,7 +5,13 @@
 #include "core/configs/configs_installer.h"
 #include "core/crash/crash_reporting.h"
 #include "core/installers/core_installer.h"
+#include "economy/ads/advertisement_installers.h"
+#include "economy/game_data/game_data_dependencies_installer.h"
+#include "economy/inventory/inventory_installer.h"
+#include "economy/rewards/level_rewards_installer.h"
+#include "economy/user_data/user_data_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
+#include "level/flow/level_flow_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -22,12 +28,18 @@ std::vector<InstallerEntry> FeatureInstallers() {
     // In the order of the game's installer table; the composition root sorts them stably by priority.
     return {
         MakeInstallerEntry<CoreInstaller>("CoreInstaller"),
+        MakeInstallerEntry<AdvertisementDependenciesInstaller>("AdvertisementDependenciesInstaller"),
         MakeInstallerEntry<AddressablesInstaller>("AddressablesInstaller"),
+        MakeInstallerEntry<AdvertisementFlowInstaller>("AdvertisementFlowInstaller"),
         MakeInstallerEntry<UserAuthenticationInstaller>("UserAuthenticationInstaller"),
         MakeInstallerEntry<ConfigsInstaller>("ConfigsInstaller"),
         MakeInstallerEntry<CrashReportingInstaller>("CrashReportingInstaller"),
+        MakeInstallerEntry<LevelRewardsInstaller>("LevelRewardsInstaller"),
+        MakeInstallerEntry<InventoryInstaller>("InventoryInstaller"),
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
+        MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
+        MakeInstallerEntry<UserDataInstaller>("UserDataInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
@@ -37,6 +49,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),
         // Bound with the project, beside the installers the game finds, as the board's settings installer is.
         MakeInstallerEntry<UIConfigsInstaller>("UIConfigsInstaller"),
+        MakeInstallerEntry<GameDataDependenciesInstaller>("GameDataDependenciesInstaller"),
     };
 }
 

@@ -1,9 +1,9 @@
 // The game driven as a player drives it, through the playtest driver.
 #include "app/playtest/playtest_driver.h"
+#include "contracts/ads/ad_handlers.h"
 #include "core/time/internet_availability_provider.h"
 #include "engine/di/container.h"
 #include "engine/scene/component_registry.h"
-#include "engine/services/ads/ads_provider.h"
 #include "ui/windows/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -163,32 +163,40 @@ TEST_F(PlaytestTest, OfflineTheInternetCheckFailsAndNothingIsFetched) {
     }
 }
 
-TEST_F(PlaytestTest, EachAdsModeIsWhatTheProviderDoes) {
+// A rewarded ad through the game's own handler: paid only when watched to its end, and never left waiting.
+TEST_F(PlaytestTest, EachAdsModeEndsARewardedAdAndPaysOnlyForAWatchedOne) {
     struct Case {
         HouseAdsSettings::Mode Mode;
-        bool Loaded;
-        AdShowResult Shown;
-        bool Banner;
+        bool Watched;
     };
     using enum HouseAdsSettings::Mode;
-    for (const auto& test :
-         {Case{Fill, true, AdShowResult::Finished, true}, Case{NoFill, false, AdShowResult::Failed, false},
-          Case{Fail, true, AdShowResult::Failed, false}}) {
+    for (const auto& test : {Case{Fill, true}, Case{NoFill, false}, Case{Fail, false}}) {
         auto options = Options();
         options.Ads = test.Mode;
         Start(options);
         Send("wait 3");
-        auto& ads = Game().Resolve<IAdsProvider>();
-        ads.Load(AdKind::Interstitial);
-        EXPECT_EQ(ads.IsLoaded(AdKind::Interstitial), test.Loaded);
-        auto shown = ads.Show(AdKind::Interstitial, "test");
-        Send("wait 4");
+        auto shown = Game().Resolve<IRewardedAdsHandler>().ShowRewardedAd(2);
+        Send("wait 7");
         ASSERT_TRUE(shown.IsDone());
-        EXPECT_EQ(shown.Get(), test.Shown);
-        ads.ShowBanner("test");
-        EXPECT_EQ(ads.IsBannerShown(), test.Banner);
+        EXPECT_EQ(shown.Get(), test.Watched);
+        EXPECT_TRUE(Send("state")["errors"].empty());
         Uninstall();
     }
+}
+
+TEST_F(PlaytestTest, ARewardedAdClosedEarlyPaysNothingAndTheNextOneStillShows) {
+    Send("wait 3");
+    auto& rewarded = Game().Resolve<IRewardedAdsHandler>();
+    auto early = rewarded.ShowRewardedAd(2);
+    Send("wait 1");
+    EXPECT_TRUE(Send("tap Close")["ok"]);
+    Send("wait 0.5");
+    ASSERT_TRUE(early.IsDone());
+    EXPECT_FALSE(early.Get());
+    auto watched = rewarded.ShowRewardedAd(2);
+    Send("wait 6");
+    ASSERT_TRUE(watched.IsDone());
+    EXPECT_TRUE(watched.Get());
 }
 
 // A sample pop-up beside the game's own windows: opened by name, awaited until it takes input, closed by its way out.

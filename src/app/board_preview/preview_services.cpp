@@ -7,17 +7,34 @@
 #include "engine/base/text.h"
 #include "engine/gui/label.h"
 
+#include <algorithm>
+
 namespace plumerin {
 
-void PreviewLocationCoins::IncreaseLocationCoins(int amount) {
-    _coins += static_cast<float>(amount);
-    if (auto* label = _label.Get()) label->SetText(Format("{0}", static_cast<int>(_coins)));
+void PreviewLocationCoins::IncreaseLocationCoins(float amount) {
+    _coins += amount;
+    Show();
     _increased.Raise(_coins);
+}
+
+void PreviewLocationCoins::SpendLocationCoins(float amount) {
+    _coins = std::max(0.0f, _coins - amount);
+    Show();
+}
+
+void PreviewLocationCoins::ResetLocationCoins() {
+    _coins = 0.0f;
+    Show();
+    _reset.Raise();
 }
 
 void PreviewLocationCoins::ShowIn(Label& label) {
     _label = Handle<Label>(&label);
-    label.SetText(Format("{0}", static_cast<int>(_coins)));
+    Show();
+}
+
+void PreviewLocationCoins::Show() {
+    if (auto* label = _label.Get()) label->SetText(Format("{0}", static_cast<int>(_coins)));
 }
 
 void PreviewGameStateSave::TakeLevelData(std::shared_ptr<GridData> level) {

@@ -20,9 +20,14 @@ class Label;
 class PreviewLocationCoins final : public ILocationCoinsHandler {
 public:
     float LocationCoins() const override { return _coins; }
-    void IncreaseLocationCoins(int amount) override;
+    void IncreaseLocationCoins(float amount) override;
+    void SpendLocationCoins(float amount) override;
+    void ResetLocationCoins() override;
     ScopedConnection LocationCoinsIncreased(std::function<void(float)> handler) override {
         return _increased.Connect(std::move(handler));
+    }
+    ScopedConnection LocationCoinsReset(std::function<void()> handler) override {
+        return _reset.Connect(std::move(handler));
     }
     void ShowIn(Label& label);
 
@@ -30,6 +35,9 @@ private:
     float _coins = 0.0f;
     Handle<Label> _label;
     Event<float> _increased;
+    Event<> _reset;
+
+    void Show();
 };
 
 // The first level plays its fixed first hand; any other index deals random hands.

@@ -11,6 +11,7 @@
 #include "core/configs/settings_asset.h"
 #include "core/crash/crash_reporting.h"
 #include "core/sessions/app_sessions_handler.h"
+#include "economy/inventory/inventory_controller.h"
 #include "engine/di/command_binder.h"
 #include "home/loading/loading_tips.h"
 #include "ui/assets/addressables_commands.h"
@@ -53,6 +54,7 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<UpdateLoadingProgressCommand>(Progress(20))
         .ToCommand<FetchRemoteConfigsServiceCommand>()
         .ToCommand<FireSignalCommandWrapper<RemoteConfigsFetchedSignal>>()
+        .ToCommand<TryToInitializeInventoryController>()
         .ToCommand<PreDownloadAddressablesCommand>(LoadCompletion(3))
         .ToCommand<UpdateLoadingProgressCommand>(Progress(45))
         .ToCommand<UpdateLoadingProgressCommand>(Progress(55))

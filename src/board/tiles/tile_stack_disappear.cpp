@@ -21,7 +21,7 @@ Task<void> TileStackDisappearController::DisappearStack(TileStack& pile, int sta
     auto options = std::make_shared<ParticleViewOptions>(keep->GetTransform().Position(), false, false);
     options->Color = color;
     co_await _effects.PlayEffect(std::string(TileStackDisappearEffect::Id), options);
-    _coins.IncreaseLocationCoins(stackSize);
+    _coins.IncreaseLocationCoins(static_cast<float>(stackSize));
 }
 
 void TileStackDisappearEffect::Initialize(const ParticleViewOptions& options) {

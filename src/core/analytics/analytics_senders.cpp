@@ -1,6 +1,7 @@
 #include "core/analytics/analytics_senders.h"
 
 #include "engine/base/log.h"
+#include "engine/services/ads/ads_provider.h"
 #include "engine/services/analytics/event_providers.h"
 
 namespace plumerin {

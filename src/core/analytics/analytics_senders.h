@@ -9,6 +9,7 @@
 
 namespace plumerin {
 
+class IAdsProvider;
 class IAnalyticsProvider;
 class IAttributionProvider;
 class IAppEventsProvider;
@@ -74,7 +75,7 @@ private:
 };
 
 // The ads mediation's event log.
-class AppodealEventSender final : public OutletEventSender<IAnalyticsProvider, FirebaseAnalyticsEventGenerator> {
+class AppodealEventSender final : public OutletEventSender<IAdsProvider, FirebaseAnalyticsEventGenerator> {
 public:
     using OutletEventSender::OutletEventSender;
     void Send(const std::string& eventValue) override;

@@ -65,6 +65,25 @@ template <class T>
 concept InjectedByValue = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::same_as<T, std::string> ||
                           IsSharedPointer<T>::value || requires { typename T::InjectedByValue; };
 
+// A single instance looked up on first use, for two services that each call the other: a constructor that takes
+// `Lazy<T>` lets T be built later, so neither needs the other to exist first.
+template <class T>
+class Lazy {
+public:
+    using InjectedByValue = void;
+    using Element = T;
+    explicit Lazy(std::function<T&()> resolve) : _resolve(std::move(resolve)) {}
+    T& Get() const { return _resolve(); }
+
+private:
+    std::function<T&()> _resolve;
+};
+
+template <class T>
+struct IsLazy : std::false_type {};
+template <class T>
+struct IsLazy<Lazy<T>> : std::true_type {};
+
 namespace detail {
 
 // Thrown when a value parameter finds no value, so that a shorter constructor (one with defaults) may be tried.
@@ -381,6 +400,10 @@ T detail::InjectionContext::ResolveValue() {
     }
     if constexpr (IsSharedPointer<T>::value) {
         return Owner.ResolveSharedIn<typename IsSharedPointer<T>::Element>(*this);
+    } else if constexpr (IsLazy<T>::value) {
+        // The container outlives everything it builds, so the lookup may run at any later time.
+        Container* owner = &Owner;
+        return T([owner]() -> typename T::Element& { return owner->Resolve<typename T::Element>(); });
     } else {
         if (Owner.FindAny(TypeId::Of<T>())) return *Owner.ResolveSharedIn<T>(*this);
         throw MissingValue{"No value of type " + std::string(TypeName<T>()) + " for " + ChainText(Consumer.Name())};

@@ -23,14 +23,18 @@ struct FixedClock final : WallClock {
     DateTime Now{2026, 3, 10, 12, 0, 0};
 };
 
-// Revenue comes from the test instead of a shown ad.
-struct RevenueOnlyAds final : IAdsProvider {
-    bool IsLoaded(AdKind) const override { return false; }
-    void Load(AdKind) override {}
-    Task<AdShowResult> Show(AdKind, std::string) override { co_return AdShowResult::Failed; }
-    void ShowBanner(std::string) override {}
-    void HideBanner() override {}
-    bool IsBannerShown() const override { return false; }
+// The mediation's event log writes to the journal; revenue comes from the test instead of a shown ad.
+struct JournalAds final : IAdsProvider {
+    explicit JournalAds(IAnalyticsProvider& log) : Log(log) {}
+    void Initialize(std::string_view, int) override {}
+    bool IsInitialized() const override { return false; }
+    void Cache(int) override {}
+    bool IsLoaded(AdType) const override { return false; }
+    bool Show(ShowStyle, std::string_view) override { return false; }
+    void Hide(AdType) override {}
+    void Destroy(AdType) override {}
+    void LogEvent(std::string_view name, const AnalyticsValues& parameters) override { Log.LogEvent(name, parameters); }
+    IAnalyticsProvider& Log;
 };
 
 // The project's analytics bindings over a journal without a file.
@@ -38,6 +42,7 @@ class AnalyticsOutletTest : public ::testing::Test {
 protected:
     AnalyticsOutletTest() {
         auto journal = std::make_shared<EventJournal>(std::filesystem::path(), *clock);
+        ads = std::make_shared<JournalAds>(*journal);
         connection = journal->Recorded.Connect([this](const JournalEntry& entry) { entries.push_back(entry); });
         container.Bind<WallClock>().FromInstance(clock);
         container.Bind<Random>().FromInstance(std::make_shared<Random>(7));
@@ -49,7 +54,7 @@ protected:
     }
 
     std::shared_ptr<FixedClock> clock = std::make_shared<FixedClock>();
-    std::shared_ptr<RevenueOnlyAds> ads = std::make_shared<RevenueOnlyAds>();
+    std::shared_ptr<JournalAds> ads;
     Container container;
     std::vector<JournalEntry> entries;
     ScopedConnection connection;

@@ -120,6 +120,32 @@ TEST(Container, NamesTheChainOfAMissingOrCircularBinding) {
     }
 }
 
+// Two services that call each other: the one that takes the other lazily is built first and finds it later.
+class Shop;
+class Wallet {
+public:
+    explicit Wallet(Lazy<Shop> shop) : _shop(std::move(shop)) {}
+    Shop& Seller() const { return _shop.Get(); }
+
+private:
+    Lazy<Shop> _shop;
+};
+class Shop {
+public:
+    explicit Shop(Wallet& wallet) : Buyer(wallet) {}
+    Wallet& Buyer;
+};
+
+TEST(Container, ALazyDependencyBreaksACycleAndResolvesOnUse) {
+    Container container;
+    container.Bind<Wallet>().ToSelf().AsSingle();
+    container.Bind<Shop>().ToSelf().AsSingle();
+    auto& wallet = container.Resolve<Wallet>();
+    auto& shop = wallet.Seller();
+    EXPECT_EQ(&shop.Buyer, &wallet);
+    EXPECT_EQ(&wallet.Seller(), &container.Resolve<Shop>());
+}
+
 class Recorder final : public IInitializable, public ITickable, public IDisposable {
 public:
     explicit Recorder(std::vector<std::string>& log) : _log(log) {}

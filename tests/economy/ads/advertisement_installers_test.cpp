@@ -1,0 +1,164 @@
+#include "economy/ads/advertisement_installers.h"
+
+#include "core/app_state/application_signals.h"
+#include "economy/ads/ad_signals.h"
+#include "economy/ads/ads_availability_providers.h"
+#include "economy/ads/appodeal_ads_handlers.h"
+#include "engine/assets/asset_store.h"
+#include "engine/async/scheduler.h"
+#include "engine/di/container.h"
+#include "engine/di/signal_bus.h"
+#include "engine/platform/wall_clock.h"
+#include "support/log_capture.h"
+#include "support/packed_records.h"
+#include "support/scripted_ads_provider.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace plumerin {
+namespace {
+
+struct SetLevel final : ILevelDataHandler {
+    const SavedLevelProgressInfo* SavedInfo() const override { return Loaded ? &Info : nullptr; }
+    SavedLevelProgressInfo Info;
+    bool Loaded = true;
+};
+
+TEST(AdsAvailability, BannersAndInterstitialsStartAtTheirLevelsAndRewardedAdsAlways) {
+    AdvertisementSettings settings;
+    SetLevel levels;
+    BannerAdsAvailabilityProvider banner(settings, levels);
+    InterstitialAdsAvailabilityProvider interstitial(settings, levels);
+    RewardedAdsAvailabilityProvider rewarded;
+    struct Case {
+        int Level;
+        bool Banner;
+        bool Interstitial;
+    };
+    for (const auto& test : {Case{1, false, false}, Case{2, true, false}, Case{3, true, false}, Case{4, true, true}}) {
+        levels.Info.currentLevelIndex = test.Level;
+        EXPECT_EQ(banner.IsFunctionalityAvailable(), test.Banner) << test.Level;
+        EXPECT_EQ(interstitial.IsFunctionalityAvailable(), test.Interstitial) << test.Level;
+    }
+    banner.SetExplicitlyBlocked(true);
+    interstitial.SetExplicitlyBlocked(true);
+    EXPECT_FALSE(banner.ExplicitlyBlocked());
+    EXPECT_TRUE(banner.IsFunctionalityAvailable()) << "the level alone decides";
+    EXPECT_TRUE(interstitial.IsFunctionalityAvailable());
+
+    levels.Info.currentLevelIndex = 1;
+    settings.ApplyRemoteConfig(AdParamsStoredRemotelyInfo{});
+    EXPECT_TRUE(interstitial.IsFunctionalityAvailable()) << "a missing start level reads as 0";
+    EXPECT_EQ(settings.AdvertisementSettingsWrapper.InterstitialAdPlacementInfo->LocalCapping, 0);
+
+    levels.Loaded = false;
+    EXPECT_FALSE(banner.IsFunctionalityAvailable());
+    EXPECT_FALSE(interstitial.IsFunctionalityAvailable());
+    EXPECT_TRUE(rewarded.IsFunctionalityAvailable());
+}
+
+// Shipped pacing is gentle: nothing before level 10 and interstitials three minutes apart, whichever record rules.
+TEST(AdsAvailability, TheShippedPacingIsGentle) {
+    const auto settings = testing::ReadPacked<AdvertisementSettings>("Settings/AdvertisementSettings.json");
+    const auto& placements = settings.AdvertisementSettingsWrapper;
+    EXPECT_GE(placements.BannerAdPlacementInfo->AvailabilityLevelIndex, 10);
+    EXPECT_GE(placements.InterstitialAdPlacementInfo->AvailabilityLevelIndex, 10);
+    EXPECT_GE(placements.InterstitialAdPlacementInfo->LocalCapping, 180);
+    for (const char* variant : {"RELEASE", "DEBUG"}) {
+        const auto remote = testing::ReadPacked<AdParamsStoredRemotelyInfo>(
+            std::string("Configs/Remote/AdParamsStoredRemotelyInfo_") + variant + ".json");
+        EXPECT_GE(remote.StartLevelIndex, 10) << variant;
+        EXPECT_GE(remote.LocalCapping, 180) << variant;
+    }
+}
+
+// The installers over a scripted service, with the packed settings and a player at level 10.
+class AdsStartUpTest : public ::testing::Test {
+protected:
+    AdsStartUpTest() {
+        container.Bind<SignalBus>().FromInstance(bus);
+        container.Bind<FrameScheduler>().FromInstance(scheduler);
+        container.Bind<WallClock>().FromInstance(std::make_shared<SystemWallClock>());
+        container.Bind<IAdsProvider>().FromInstance(ads);
+        container.Bind<ILevelDataHandler>().FromInstance(levels);
+        bus->Declare<AppStartedSignal>();
+        levels->Info.currentLevelIndex = 10;
+    }
+    ~AdsStartUpTest() override { scheduler->Shutdown(); }
+    void Install(const std::filesystem::path& override = {}) {
+        container.Bind<AssetStore>().FromInstance(Assets(testing::PackedRoot, override));
+        AdvertisementDependenciesInstaller().InstallBindings(container);
+        AdvertisementFlowInstaller().InstallBindings(container);
+        container.Start();
+    }
+    static std::shared_ptr<AssetStore> Assets(const std::filesystem::path& packed,
+                                              const std::filesystem::path& override = {}) {
+        auto store = AssetStore::Open(packed, override);
+        EXPECT_TRUE(store.Ok()) << store.Error();
+        return std::make_shared<AssetStore>(std::move(store).Value());
+    }
+
+    std::shared_ptr<SignalBus> bus = std::make_shared<SignalBus>();
+    std::shared_ptr<FrameScheduler> scheduler = std::make_shared<FrameScheduler>();
+    std::shared_ptr<testing::ScriptedAdsProvider> ads = std::make_shared<testing::ScriptedAdsProvider>();
+    std::shared_ptr<SetLevel> levels = std::make_shared<SetLevel>();
+    Container container;
+};
+
+TEST_F(AdsStartUpTest, TheAdsStartBesideTheGameAndLoadOnceTheServiceHasAnswered) {
+    testing::LogCapture log;
+    Install();
+    int initialized = 0;
+    auto counted = bus->Subscribe<AdMediationServiceInitializedSignal>([&](const auto&) { ++initialized; });
+    bus->Fire(AppStartedSignal{});
+    EXPECT_EQ(ads->Requests, (std::vector<std::string>{"Initialize 7"}));
+    container.Resolve<IBannerAdsHandler>().ShowBannerAd();
+    EXPECT_EQ(ads->Requests.back(), "Show BannerBottom") << "the placement is in before the service answers";
+
+    ads->Deliver(AdType::Banner, &AdTypeCallbacks::OnLoaded);
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Banner loaded")) << "the banner listens only after the answer";
+    ads->Callbacks.OnInitialized.Raise();
+    EXPECT_EQ(ads->Requests,
+              (std::vector<std::string>{"Initialize 7", "Show BannerBottom", "Cache 2", "Cache 1", "Cache 4"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Appodeal SDK Initialized"));
+    ads->Callbacks.OnInitialized.Raise();
+    EXPECT_EQ(initialized, 2) << "a repeated report fires again";
+    ads->Deliver(AdType::Banner, &AdTypeCallbacks::OnLoaded);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Banner loaded"));
+    for (const auto level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error})
+        for (const auto& line : log.Lines(level))
+            EXPECT_EQ(line.find("plumerin-house-android"), std::string::npos) << "the key is never logged: " << line;
+    EXPECT_EQ(ads->Key, "plumerin-house-android");
+}
+
+TEST_F(AdsStartUpTest, EachHandlerAsksItsOwnProvider) {
+    Install();
+    levels->Info.currentLevelIndex = 9;
+    EXPECT_FALSE(container.Resolve<IAdPlacementHandler<BannerAdPlacementInfo>>().IsAdTypeAvailable());
+    EXPECT_FALSE(container.Resolve<IAdPlacementHandler<InterstitialAdPlacementInfo>>().IsAdTypeAvailable());
+    EXPECT_TRUE(container.Resolve<IAdPlacementHandler<RewardedAdPlacementInfo>>().IsAdTypeAvailable());
+    levels->Info.currentLevelIndex = 10;
+    EXPECT_TRUE(container.Resolve<IAdPlacementHandler<BannerAdPlacementInfo>>().IsAdTypeAvailable());
+    EXPECT_TRUE(container.Resolve<IAdPlacementHandler<InterstitialAdPlacementInfo>>().IsAdTypeAvailable());
+}
+
+TEST_F(AdsStartUpTest, APlacementWrittenAsNullIsRefusedWithTheFilesName) {
+    const auto folder = std::filesystem::temp_directory_path() / "plumerin-ads-null-placement";
+    std::filesystem::create_directories(folder / "Settings");
+    std::ofstream(folder / "Settings/AdvertisementSettings.json")
+        << R"({"AdvertisementSettingsWrapper": {"BannerAdPlacementInfo": null}})";
+    try {
+        Install(folder);
+        ADD_FAILURE() << "a null placement was taken";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("Settings/AdvertisementSettings.json"), std::string::npos)
+            << error.what();
+    }
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace plumerin
