@@ -17,12 +17,16 @@ int main(int argc, char** argv) {
     std::string level = "Level_1";
     std::string script;
     std::string size = "540x960";
+    bool generate = false;
     plumerin::BoardPreviewOptions options;
     CLI::App app{"Plays a level file on the real board components."};
     app.add_option("level", level, "a level JSON file, or a packed level's name such as Level_1");
     app.add_option("--do", script,
                    "moves separated by ';': drop SLOT COL ROW, carry SLOT COL ROW SHARE, release, wait S, shot FILE");
     app.add_option("--size", size, "window size in pixels, WxH");
+    app.add_flag("--generate", generate,
+                 "show the level in the board-generation scene, without hand or merging; a name reads the packed "
+                 "debug grid");
     app.add_option("--seed", options.Seed, "seed of the hands");
     app.add_option("--level-index", options.LevelIndex, "the saved level index the hands see; 1 deals the first hand");
     app.add_option("--data", options.DataFolder, "the data folder; a fresh one under the temporary folder otherwise");
@@ -51,7 +55,11 @@ int main(int argc, char** argv) {
         // as leaks to the sanitizer that runs this tool as a test.
         static auto* window = plumerin::Window::Create(windowOptions).release();
         plumerin::BoardPreview preview(options, window);
-        preview.Play(plumerin::LoadPreviewLevel(level, preview.Project()));
+        if (generate) {
+            preview.Generate(level);
+        } else {
+            preview.Play(plumerin::LoadPreviewLevel(level, preview.Project()));
+        }
         if (scripted) {
             preview.Run(script);
         } else {

@@ -8,6 +8,7 @@
 #include "board/hand/hand_controller.h"
 #include "board/hand/hand_holder.h"
 #include "board/installers/stacking_installer.h"
+#include "board/level_view/board_generation_scene.h"
 #include "board/level_view/level_scene.h"
 #include "board/level_view/template_game_level_view.h"
 #include "board/locks/locked_tiles_controller.h"
@@ -48,6 +49,19 @@ std::string LevelText(const std::string& level, const AssetStore& assets) {
     return std::move(text).Value();
 }
 
+// Half the view height that shows every cell with a cell's margin, on this screen's shape.
+float FittingSize(const GridGenerator& grid, float aspect) {
+    glm::vec2 low(0.0f);
+    glm::vec2 high(0.0f);
+    for (const auto& cell : grid.GroundTiles()) {
+        const glm::vec3 at = cell->GetTransform().Position();
+        low = glm::min(low, glm::vec2(at.x, at.z));
+        high = glm::max(high, glm::vec2(at.x, at.z));
+    }
+    const glm::vec2 size = high - low + glm::vec2(4.0f);
+    return std::max(size.x / aspect, size.y) * 0.5f;
+}
+
 }  // namespace
 
 std::shared_ptr<GridData> LoadPreviewLevel(const std::string& level, Container& project) {
@@ -55,13 +69,8 @@ std::shared_ptr<GridData> LoadPreviewLevel(const std::string& level, Container& 
     if (record.IsError()) throw std::runtime_error(level + ": " + record.Error());
     if (record.IsNull()) throw std::runtime_error(level + ": holds null, not a level");
     auto grid = std::make_shared<GridData>(std::move(record).Get());
-    const auto errors =
-        ValidateGridData(*grid, project.Resolve<GridGenerationConfig>().MakeGrid(), project.Resolve<TileColorConfig>());
-    if (!errors.empty()) {
-        std::string text = level + " is refused:";
-        for (const auto& error : errors) text += "\n  " + error;
-        throw std::runtime_error(text);
-    }
+    RequireValidGridData(*grid, project.Resolve<GridGenerationConfig>().MakeGrid(), project.Resolve<TileColorConfig>(),
+                         level);
     return grid;
 }
 
@@ -102,15 +111,18 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
 }
 
 BoardPreview::~BoardPreview() {
-    if (_level) {
-        Detach(_level->Close());
-        _game->OnFrame(Step);
-    }
+    if (_level) Detach(_level->Close());
+    if (_generation) Detach(_generation->Close());
+    if (_level || _generation) _game->OnFrame(Step);
     _level.reset();
+    _generation.reset();
     _game.reset();
 }
 
-TemplateGameLevelView& BoardPreview::View() const { return _level->View(); }
+TemplateGameLevelView& BoardPreview::View() const {
+    if (!_level) throw std::runtime_error("no level is played: the board-generation scene has no hand");
+    return _level->View();
+}
 
 void BoardPreview::Play(std::shared_ptr<GridData> level) {
     _save->TakeLevelData(level);
@@ -152,6 +164,26 @@ void BoardPreview::Build(const std::shared_ptr<GridData>& level, const std::shar
     Advance(1.5);
     project.Resolve<IStackMovementController>().EnableMovement();
     project.Resolve<ITileTapController>().EnableTapping();
+}
+
+void BoardPreview::Generate(const std::string& level) {
+    auto& project = Project();
+    if (_generation) Detach(_generation->Close());
+    _generation = BoardGenerationScene::Open(project, "Scenes/BoardGenerationScene");
+    if (std::filesystem::exists(level)) {
+        _generation->Generate(LoadPreviewLevel(level, project));
+    } else {
+        auto generated = _generation->Generate(level);
+        generated.Get();
+    }
+    auto& cameras = project.Resolve<IGameCamerasController>();
+    cameras.SwitchToCamera(CustomCameraTypes::Game);
+    const Handle<SceneObject> target(&_generation->Find("CameraTarget"));
+    cameras.CurrentCamera()->FollowTarget(target);
+    cameras.CurrentCamera()->LookAtTarget(target);
+    cameras.CurrentCamera()->SetLensOrthographicSize(
+        FittingSize(_generation->Grid(), project.Resolve<BoardRaycaster>().Aspect()));
+    Advance(1.5);
 }
 
 void BoardPreview::Advance(double seconds) {

@@ -15,6 +15,7 @@
 
 namespace plumerin {
 
+class BoardGenerationScene;
 class Container;
 class LevelScene;
 class PreviewGameStateSave;
@@ -55,6 +56,10 @@ public:
     void Play(std::shared_ptr<GridData> level);
     // The same from a saved board, with its hand when it holds a tile and its colour progress.
     void Resume(GameStateSaveData saved);
+    // Shows a level in the board-generation scene, with no hand and no merging: a level file, or the packed debug
+    // grid of a name ("Level_1").
+    void Generate(const std::string& level);
+    BoardGenerationScene& Generation() const { return *_generation; }
 
     Game& CurrentGame() { return *_game; }
     Container& Project() { return _game->ProjectContainer(); }
@@ -91,6 +96,7 @@ private:
     std::shared_ptr<PreviewGameStateSave> _save;
     std::unique_ptr<Game> _game;
     std::unique_ptr<LevelScene> _level;
+    std::unique_ptr<BoardGenerationScene> _generation;
     glm::vec2 _pointer{0.0f};
     double _time = 0.0;
 };

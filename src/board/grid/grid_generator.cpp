@@ -56,8 +56,7 @@ void GridGenerator::SetUpCell(const std::shared_ptr<GroundTile>& cell, hex::Offs
     cell->SetCoordinate(offset);
     cell->Object().SetName(Format("Tile_{0}_{1}", offset.X, offset.Y));
     _tilesHolder->AddChild(cell->Object().shared_from_this());
-    const glm::vec2 point = _grid.ToPoint2(offset);
-    cell->GetTransform().SetLocalPosition({point.x, 0.0f, point.y});
+    cell->GetTransform().SetLocalPosition(BoardPointToLocal(_grid.ToPoint2(offset)));
 }
 
 void GridGenerator::LinkNeighbours() {

@@ -10,6 +10,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,6 +25,11 @@ class IGroundTile;
 class TemplateAttributes;
 
 struct GridGenerationConfig;
+
+// Where a point of the level's plane (x along its columns, y along its rows) stands under the tiles holder. The
+// game camera looks from -z, so +z runs up the screen and +x to its left: x is mirrored, so that a level's columns
+// grow to the right on screen and its rows upwards, as its author laid them out.
+inline glm::vec3 BoardPointToLocal(glm::vec2 point) { return {-point.x, 0.0f, point.y}; }
 
 class GridGenerator final : public Component {
 public:

@@ -5,6 +5,7 @@
 #include "board/grid/ground_tile.h"
 #include "board/hand/hand_controller.h"
 #include "board/hand/hand_holder.h"
+#include "board/installers/broad_generation_scene_installer.h"
 #include "board/installers/gameplay_scene_installer.h"
 #include "board/level_view/template_game_level_view.h"
 #include "board/locks/locked_view.h"
@@ -17,6 +18,7 @@ namespace plumerin {
 
 void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<GameplaySceneMonoInstaller>("GameplaySceneMonoInstaller");
+    registry.Register<BroadGenerationSceneInstaller>("BroadGenerationSceneInstaller");
     registry.Register<TemplateGameLevelView>("TemplateGameLevelView");
     registry.Register<GridGenerator>("GridGenerator");
     registry.Register<BoardTray>("BoardTray");

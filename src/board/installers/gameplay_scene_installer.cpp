@@ -2,32 +2,21 @@
 
 #include "board/grid/ground_tile.h"
 #include "board/hand/hand_generator.h"
+#include "board/installers/scene_pools.h"
 #include "board/locks/locked_view.h"
 #include "board/stacking/stack_merger.h"
 #include "board/stacking/stacking_controller.h"
-#include "board/tiles/scene_pool.h"
 #include "board/tiles/tile.h"
 #include "board/tiles/tile_stack.h"
 #include "board/tiles/tile_stack_disappear.h"
 #include "contracts/level/saved_level_index.h"
 #include "engine/di/container.h"
-#include "engine/scene/component_registry.h"
 #include "engine/scene/scene_object.h"
-#include "engine/scene/template.h"
 
 namespace plumerin {
 namespace {
 
 constexpr std::size_t InitialTiles = 30;
-
-template <class T>
-void BindPool(Container& container, SceneObject& holder, const std::string& address, std::size_t prewarm = 0) {
-    auto pool =
-        std::make_shared<ScenePool<T>>(container.Resolve<TemplateLibrary>(), container.Resolve<ComponentRegistry>(),
-                                       std::static_pointer_cast<SceneObject>(holder.shared_from_this()), address);
-    pool->Prewarm(prewarm);
-    container.Bind<ScenePool<T>>().FromInstance(pool);
-}
 
 }  // namespace
 
@@ -40,9 +29,9 @@ void GameplaySceneMonoInstaller::Load(const TemplateAttributes& attributes) {
 void GameplaySceneMonoInstaller::InstallBindings(Container& container, SceneObject& root) const {
     auto holder = SceneObject::Create("Pools");
     root.AddChild(holder);
-    BindPool<GroundTile>(container, *holder, _groundTilePrefab);
-    BindPool<Tile>(container, *holder, _tilePrefab, InitialTiles);
-    BindPool<TileStack>(container, *holder, _tileStackPrefab);
+    BindScenePool<GroundTile>(container, *holder, _groundTilePrefab);
+    BindScenePool<Tile>(container, *holder, _tilePrefab, InitialTiles);
+    BindScenePool<TileStack>(container, *holder, _tileStackPrefab);
     container.Bind<LockedViewFactory>().ToSelf().AsSingle();
     container.Bind<ITutorialHandProvider>()
         .FromMethod([](Container& owner) {

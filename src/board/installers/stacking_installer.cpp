@@ -3,6 +3,7 @@
 #include "board/grid/board_grid_controller.h"
 #include "board/grid/board_raycaster.h"
 #include "board/grid/grid_generation_config.h"
+#include "board/grid/grid_loader.h"
 #include "board/grid/layers_config.h"
 #include "board/hand/hand_generator_config.h"
 #include "board/level_view/template_game_level_view.h"
@@ -44,6 +45,7 @@ void StackingInstaller::InstallBindings(Container& container) {
     bus.Declare<NoMoreTargetsForRocketsAvailableSignal>();
     bus.Declare<SwapPilesBoosterUsedSignal>();
     container.Bind<ILevelViewProvider, LevelViewProvider>().To<LevelViewProvider>().AsSingle();
+    container.Bind<IGridLoader, GridRemoteLoader>().To<GridRemoteLoader>().AsSingle();
     container.Bind<ReadyToCheckFlag>().ToSelf().AsSingle();
     container.Bind<BoardRaycaster>().ToSelf().AsSingle();
     container.Bind<ITileTapController, IGroundTileTapObserver, ITileStackTapObserver, TileTapController>()

@@ -1,5 +1,7 @@
 #include "board/records/grid_validation.h"
 
+#include <stdexcept>
+
 #include "engine/base/text.h"
 
 #include <cmath>
@@ -143,6 +145,15 @@ private:
 std::vector<std::string> ValidateGridData(const GridData& grid, const hex::HexagonalGrid& layout,
                                           const TileColorConfig& colors, const GridDataLimits& limits) {
     return GridFaults(grid, layout, colors, limits).Find();
+}
+
+void RequireValidGridData(const GridData& grid, const hex::HexagonalGrid& layout, const TileColorConfig& colors,
+                          const std::string& levelName) {
+    const auto errors = ValidateGridData(grid, layout, colors);
+    if (errors.empty()) return;
+    std::string text = levelName + " is refused:";
+    for (const auto& error : errors) text += "\n  " + error;
+    throw std::runtime_error(text);
 }
 
 }  // namespace plumerin

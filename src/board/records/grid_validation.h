@@ -25,5 +25,8 @@ struct GridDataLimits {
 // fair or winnable.
 std::vector<std::string> ValidateGridData(const GridData& grid, const hex::HexagonalGrid& layout,
                                           const TileColorConfig& colors, const GridDataLimits& limits = {});
+// Throws one error naming the level and each fault when the record is refused.
+void RequireValidGridData(const GridData& grid, const hex::HexagonalGrid& layout, const TileColorConfig& colors,
+                          const std::string& levelName);
 
 }  // namespace plumerin

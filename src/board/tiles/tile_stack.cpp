@@ -24,6 +24,7 @@ namespace {
 constexpr const char* TileDisappearSound = "TL_Single_tile_disappear_1.1.ogg";
 // Where the cell's floor is, below every tile: the shadow stays there while the pile is lifted.
 constexpr float ShadowHeight = 0.13f;
+constexpr float ClearBurstLightening = 0.2f;
 
 }  // namespace
 
@@ -234,7 +235,7 @@ Task<void> TileStack::RemoveTopStack() {
     const int total = static_cast<int>(_tilesList.size());
     // The group's second tile from its bottom (its only one, for a group of one).
     const int effectTile = total - n + std::min(n - 1, 1);
-    PlayRemoveTopVFX(_tilesList[static_cast<std::size_t>(effectTile)]->GetTransform().LocalPosition());
+    PlayRemoveTopVFX(*_tilesList[static_cast<std::size_t>(effectTile)]);
     Detach(_disappear->DisappearStack(*this, n, _topColorID));
     for (int q = 0; q < n; ++q)
         RemoveElementInTop(_tilesList[static_cast<std::size_t>(total - 1 - q)], q, n - 1, false);
@@ -250,7 +251,7 @@ void TileStack::RemoveAllStack(bool withStackDisappearAnimation) {
     _ready->Set(false);
     const int total = static_cast<int>(_tilesList.size());
     if (withStackDisappearAnimation) {
-        PlayRemoveTopVFX(_tilesList.back()->GetTransform().LocalPosition());
+        PlayRemoveTopVFX(*_tilesList.back());
         Detach(_disappear->DisappearStack(*this, total, _topColorID));
     }
     _state = StackState::Moving;
@@ -296,12 +297,15 @@ void TileStack::ReturnTopTiles(int count) {
     }
 }
 
-void TileStack::PlayRemoveTopVFX(glm::vec3 localPosition) {
+void TileStack::PlayRemoveTopVFX(const Tile& tile) {
     auto* effect = Object().FindChild("ClearEffect");
     if (!effect) return;
     if (!effect->IsActiveSelf()) effect->SetActive(true);
-    effect->GetTransform().SetLocalPosition(localPosition);
-    if (auto* emitter = effect->GetComponent<ParticleEmitter>()) emitter->Burst(36);
+    effect->GetTransform().SetLocalPosition(tile.GetTransform().LocalPosition());
+    // A little lighter than the tile, so the sparks read as light off the cleared colour and not as more tiles.
+    const glm::vec4 color = tile.Renderer().Color();
+    const glm::vec4 tint(glm::mix(glm::vec3(color), glm::vec3(1.0f), ClearBurstLightening), 1.0f);
+    if (auto* emitter = effect->GetComponent<ParticleEmitter>()) emitter->Burst(36, tint);
 }
 
 void TileStack::Release() { _stackReleased.Raise(*this, _handHolder.Get()); }

@@ -55,7 +55,8 @@ public:
     // Clears the top group: tiles shrink from the top with rising pitch, then the group leaves the record.
     Task<void> RemoveTopStack();
     void RemoveAllStack(bool withStackDisappearAnimation);
-    void PlayRemoveTopVFX(glm::vec3 localPosition);
+    // The clear's burst at a tile of the group, in the tile's colour.
+    void PlayRemoveTopVFX(const Tile& tile);
     void SetStateMoving() { _state = StackState::Moving; }
     void Release();
     // A hand pile at rest.

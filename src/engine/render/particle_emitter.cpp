@@ -47,9 +47,9 @@ void ParticleEmitter::SetSprite(TextureRef texture, const Rect& source) {
 
 void ParticleEmitter::PlaceOrigin() { _system.SetOrigin(_local ? glm::vec3(0.0f) : GetTransform().Position()); }
 
-void ParticleEmitter::Burst(std::size_t count) {
+void ParticleEmitter::Burst(std::size_t count, const glm::vec4& tint) {
     PlaceOrigin();
-    _system.Burst(count);
+    _system.Burst(count, tint);
 }
 
 void ParticleEmitter::Play() {

@@ -23,7 +23,8 @@ public:
     // Any texture and source rectangle; the renderer's soft dot otherwise.
     void SetSprite(TextureRef texture, const Rect& source);
 
-    void Burst(std::size_t count);
+    // Colours are premultiplied, so a tint with alpha 1 recolours the burst and keeps its fade.
+    void Burst(std::size_t count, const glm::vec4& tint = glm::vec4(1.0f));
     void Play();
     void Stop();
     bool IsPlaying() const { return _playing; }

@@ -42,7 +42,7 @@ glm::vec3 ParticleSystem::StartDirection() {
     return axis * cosTheta + (side * std::cos(phi) + other * std::sin(phi)) * sinTheta;
 }
 
-void ParticleSystem::Emit() {
+void ParticleSystem::Emit(const glm::vec4& tint) {
     if (_particles.size() >= _settings.MaxParticles) return;
     Particle particle;
     particle.Position = _origin;
@@ -51,11 +51,12 @@ void ParticleSystem::Emit() {
     particle.StartSize = Between(_settings.StartSize);
     particle.Rotation = glm::radians(Between(_settings.StartRotationDegrees));
     particle.Spin = glm::radians(Between(_settings.SpinDegreesPerSecond));
+    particle.Tint = tint;
     _particles.push_back(particle);
 }
 
-void ParticleSystem::Burst(std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) Emit();
+void ParticleSystem::Burst(std::size_t count, const glm::vec4& tint) {
+    for (std::size_t i = 0; i < count; ++i) Emit(tint);
 }
 
 void ParticleSystem::Update(float deltaSeconds) {
@@ -77,7 +78,7 @@ float ParticleSystem::SizeOf(const Particle& particle) const {
 }
 
 glm::vec4 ParticleSystem::ColorOf(const Particle& particle) const {
-    return glm::mix(_settings.StartColor, _settings.EndColor, particle.Life());
+    return glm::mix(_settings.StartColor, _settings.EndColor, particle.Life()) * particle.Tint;
 }
 
 void ParticleSystem::DrawQuads(SpriteBatch& batch, TextureRef texture, const Rect& source, const glm::vec3& right,

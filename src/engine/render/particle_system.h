@@ -50,6 +50,8 @@ struct Particle {
     float StartSize = 1.0f;
     float Rotation = 0.0f;
     float Spin = 0.0f;
+    // Multiplies the settings' colours, so one system can throw bursts of different colours.
+    glm::vec4 Tint{1.0f};
 
     float Life() const { return Age / Lifetime; }
 };
@@ -60,8 +62,8 @@ public:
 
     void SetOrigin(const glm::vec3& origin) { _origin = origin; }
     void SetEmitting(bool emitting) { _emitting = emitting; }
-    // Emits `count` at once, up to MaxParticles alive.
-    void Burst(std::size_t count);
+    // Emits `count` at once, up to MaxParticles alive, their colours multiplied by `tint`.
+    void Burst(std::size_t count, const glm::vec4& tint = glm::vec4(1.0f));
     void Update(float deltaSeconds);
 
     std::span<const Particle> Particles() const { return _particles; }
@@ -78,7 +80,7 @@ private:
     float Random();
     float Between(ValueRange range);
     glm::vec3 StartDirection();
-    void Emit();
+    void Emit(const glm::vec4& tint = glm::vec4(1.0f));
     void DrawQuads(SpriteBatch& batch, TextureRef texture, const Rect& source, const glm::vec3& right,
                    const glm::vec3& up) const;
 
