@@ -13,6 +13,7 @@
 #include "board/level_view/template_game_level_view.h"
 #include "board/locks/locked_tiles_controller.h"
 #include "board/movement/stack_movement_controller.h"
+#include "board/objectives/objectives_handler.h"
 #include "board/records/grid_validation.h"
 #include "board/tiles/tile_color_config.h"
 #include "board/tiles/tile_interaction.h"
@@ -74,7 +75,10 @@ std::shared_ptr<GridData> LoadPreviewLevel(const std::string& level, Container& 
 }
 
 BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
-    : _options(std::move(options)), _window(window), _coins(std::make_shared<PreviewLocationCoins>()) {
+    : _options(std::move(options)),
+      _window(window),
+      _coins(std::make_shared<PreviewLocationCoins>()),
+      _save(std::make_shared<PreviewGameStateSave>()) {
     GameOptions game;
     game.DataFolder = _options.DataFolder;
     game.PackedAssets = _options.PackedAssets;
@@ -87,6 +91,7 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
         StackingInstaller().InstallBindings(container);
         container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
         container.Bind<IGameStatsProvider>().FromInstance(std::make_shared<PreviewGameStats>());
+        container.Bind<IGameStateSaveManager, PreviewGameStateSave>().FromInstance(_save);
         container.Bind<IGameCameraFitSource, PreviewFitSource>()
             .FromMethod([](Container& owner) {
                 return std::make_shared<PreviewFitSource>(owner.Resolve<ILevelViewProvider>(),
@@ -120,19 +125,41 @@ TemplateGameLevelView& BoardPreview::View() const {
 }
 
 void BoardPreview::Play(std::shared_ptr<GridData> level) {
+    _save->TakeLevelData(level);
+    Build(level, nullptr);
+}
+
+void BoardPreview::Resume(GameStateSaveData saved) {
+    const auto level = saved.GridData;
+    const auto hand = saved.HandData;
+    if (!level) throw std::runtime_error("the save holds no board to resume");
+    _save->TakeSaved(std::move(saved));
+    Build(level, hand);
+}
+
+void BoardPreview::Build(const std::shared_ptr<GridData>& level, const std::shared_ptr<HandData>& hand) {
     auto& project = Project();
+    if (_level) {
+        Detach(_level->Close());
+        Advance(Step);
+    }
     _level = LevelScene::Open(project, "Scenes/LevelScene_01");
     auto& view = _level->View();
     view.Grid().GenerateGridFromData(level);
     view.Hand().Setup(level->HandGenerationSettings);
+    _save->UpdateDataToCurrentLevel();
     project.Resolve<LockedTilesController>().Setup();
+    project.Resolve<ObjectivesHandler>().UpdateDataToCurrentLevel();
     auto& cameras = project.Resolve<IGameCamerasController>();
     cameras.SwitchToCamera(CustomCameraTypes::Game);
     cameras.CurrentCamera()->FollowTarget(Handle<SceneObject>(&view.DummyTargetTransform()));
     cameras.CurrentCamera()->LookAtTarget(Handle<SceneObject>(&view.DummyTargetTransform()));
     Advance(Step);
     Detach(project.Resolve<IGameCameraResizer>().Resize());
-    view.Hand().GenerateHand();
+    if (hand && hand->HasAnyTile())
+        view.Hand().GenerateHandFromData(hand);
+    else
+        view.Hand().GenerateHand();
     // The camera blends onto the board first; a first move then lands where it is aimed.
     Advance(1.5);
     project.Resolve<IStackMovementController>().EnableMovement();

@@ -18,10 +18,13 @@ namespace plumerin {
 class BoardGenerationScene;
 class Container;
 class LevelScene;
+class PreviewGameStateSave;
 class PreviewLocationCoins;
 class TemplateGameLevelView;
 class Window;
+struct GameStateSaveData;
 struct GridData;
+struct HandData;
 
 struct BoardPreviewOptions {
     std::filesystem::path PackedAssets;
@@ -48,8 +51,11 @@ public:
     BoardPreview& operator=(const BoardPreview&) = delete;
     ~BoardPreview();
 
-    // Builds the board, deals the first hand, fits the camera and lets the player drag.
+    // Builds the board from level data (in place of a level already shown), deals the first hand, fits the
+    // camera and lets the player drag.
     void Play(std::shared_ptr<GridData> level);
+    // The same from a saved board, with its hand when it holds a tile and its colour progress.
+    void Resume(GameStateSaveData saved);
     // Shows a level in the board-generation scene, with no hand and no merging: a level file, or the packed debug
     // grid of a name ("Level_1").
     void Generate(const std::string& level);
@@ -60,6 +66,7 @@ public:
     TemplateGameLevelView& View() const;
     LevelScene& Level() const { return *_level; }
     PreviewLocationCoins& Coins() { return *_coins; }
+    PreviewGameStateSave& Save() { return *_save; }
 
     // Game time passes in fixed steps.
     void Advance(double seconds);
@@ -78,6 +85,7 @@ public:
     void Shot(const std::filesystem::path& file);
 
 private:
+    void Build(const std::shared_ptr<GridData>& level, const std::shared_ptr<HandData>& hand);
     void Pointer(int phase, glm::vec2 at);
     glm::vec2 PixelOf(glm::vec3 world) const;
     void Command(const std::string& line);
@@ -85,6 +93,7 @@ private:
     BoardPreviewOptions _options;
     Window* _window;
     std::shared_ptr<PreviewLocationCoins> _coins;
+    std::shared_ptr<PreviewGameStateSave> _save;
     std::unique_ptr<Game> _game;
     std::unique_ptr<LevelScene> _level;
     std::unique_ptr<BoardGenerationScene> _generation;

@@ -37,6 +37,25 @@ void PreviewLocationCoins::Show() {
     if (auto* label = _label.Get()) label->SetText(Format("{0}", static_cast<int>(_coins)));
 }
 
+void PreviewGameStateSave::TakeLevelData(std::shared_ptr<GridData> level) {
+    _data.GridData = std::move(level);
+    _data.HandData = nullptr;
+    _fromLevelData = true;
+}
+
+void PreviewGameStateSave::TakeSaved(GameStateSaveData saved) {
+    _data = std::move(saved);
+    _fromLevelData = false;
+}
+
+void PreviewGameStateSave::UpdateDataToCurrentLevel() {
+    if (!_data.GridData) return;
+    if (_fromLevelData)
+        _data.ObjectiveProgressData->Reseed(_data.GridData->Objectives);
+    else
+        _data.ObjectiveProgressData->SeedIfEmpty(_data.GridData->Objectives);
+}
+
 std::vector<WorldBox> PreviewFitSource::CellBounds() const {
     std::vector<WorldBox> boxes;
     auto* view = _levels.GetLevelView();

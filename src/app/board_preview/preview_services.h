@@ -1,9 +1,12 @@
 // What the board needs of level play and the economy, kept in memory for the preview: the location coins shown
-// in the preview's counter, the level statistics, and the camera fit over the whole screen below the counter.
+// in the preview's counter, the level statistics, the in-level save, and the camera fit over the whole screen
+// below the counter.
 #pragma once
 
+#include "board/records/game_state_save.h"
 #include "contracts/economy/location_coins.h"
 #include "contracts/level/game_stats.h"
+#include "contracts/level/require_update_to_current_level.h"
 #include "contracts/level/saved_level_index.h"
 #include "engine/scene/handle.h"
 #include "ui/cameras/game_camera_resizer.h"
@@ -53,6 +56,22 @@ public:
 
 private:
     GameStats _stats;
+};
+
+// The in-level save, kept in memory. A board built from level data starts its colour progress afresh, since a
+// clear that ended after the last level's reset may have left an entry behind; a resumed board keeps its own.
+class PreviewGameStateSave final : public IGameStateSaveManager, public IRequireUpdateToCurrentLevel {
+public:
+    GameStateSaveData& SaveData() override { return _data; }
+    // The board about to be built: the level's own data, or a save to resume.
+    void TakeLevelData(std::shared_ptr<GridData> level);
+    void TakeSaved(GameStateSaveData saved);
+    // Once the board is built: seeds the progress with one entry per objective.
+    void UpdateDataToCurrentLevel() override;
+
+private:
+    GameStateSaveData _data;
+    bool _fromLevelData = false;
 };
 
 // The counter's strip at the top is not free; the rest of the screen is.

@@ -11,6 +11,8 @@
 #include "board/locks/locked_tiles_controller.h"
 #include "board/merging/stack_merging_config.h"
 #include "board/movement/stack_movement_controller.h"
+#include "board/objectives/objectives_config.h"
+#include "board/objectives/objectives_handler.h"
 #include "board/stacking/board_signals.h"
 #include "board/stacking/ready_to_check.h"
 #include "board/tiles/tile_color_config.h"
@@ -28,6 +30,7 @@ void GameplayScriptableInstaller::InstallBindings(Container& container) {
     BindSettingsAsset<StackMovementConfig>(container, "StackMovementConfig");
     BindSettingsAsset<StackMergingConfig>(container, "StackMergingConfig");
     BindSettingsAsset<GridGenerationConfig>(container, "GridGenerationConfig");
+    BindSettingsAsset<ObjectivesConfig>(container, "ObjectivesConfig");
     BindSettingsAsset<LockedTilesConfig>(container, "LockedTilesConfig");
 }
 
@@ -50,6 +53,12 @@ void StackingInstaller::InstallBindings(Container& container) {
         .AsSingle();
     container.Bind<IGridController, GridController>().To<GridController>().AsSingle();
     container.Bind<ILockedTilesController, LockedTilesController>().To<LockedTilesController>().AsSingle();
+    // Built at once, right after the locks: an opened lock must be counted before the win check (bound later by
+    // level play) reads the objectives, and before the settle loop of the level scene moves on.
+    container.Bind<IObjectivesHandler, IRequireUpdateToCurrentLevel, ObjectivesHandler>()
+        .To<ObjectivesHandler>()
+        .AsSingle()
+        .NonLazy();
     container.Bind<StackPlacementHighlighter>().ToSelf().AsSingle();
     container.Bind<IStackMovementController, IMoveObserver, StackMovementController>()
         .To<StackMovementController>()
