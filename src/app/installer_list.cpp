@@ -36,6 +36,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<CrashReportingInstaller>("CrashReportingInstaller"),
         MakeInstallerEntry<LevelRewardsInstaller>("LevelRewardsInstaller"),
         MakeInstallerEntry<InventoryInstaller>("InventoryInstaller"),
+        MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
         MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
@@ -44,7 +45,6 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
 
-        MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),
         // Bound with the project, beside the installers the game finds, as the board's settings installer is.
