@@ -16,7 +16,9 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tween_runner.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace plumerin {
 namespace {
@@ -131,6 +133,21 @@ void TileStack::OnLateUpdate(float /*deltaSeconds*/) {
     shadow->GetTransform().SetPosition({at.x, floor, at.z});
     const float lift = std::max(at.y - floor + ShadowHeight, 0.0f);
     shadow->GetTransform().SetLocalScale(glm::vec3(1.0f + 0.12f * lift));
+    SpreadShadow(*shadow, lift);
+}
+
+// Light from high above: the higher the pile, the fainter and softer its blob. Set only when the height changes,
+// so a pile at rest leaves its frames still.
+void TileStack::SpreadShadow(SceneObject& shadow, float lift) {
+    auto* renderer = shadow.GetComponent<MeshRenderer>();
+    if (!renderer) return;
+    if (!_restingShadow) _restingShadow = renderer->Shadow();
+    if (!_restingShadow || std::abs(lift - _shownLift) < 0.01f) return;
+    _shownLift = lift;
+    ShadowSettings spread = *_restingShadow;
+    spread.Opacity = _restingShadow->Opacity / (1.0f + 0.6f * lift);
+    spread.Softness = std::min(_restingShadow->Softness + 0.12f * lift, 1.0f);
+    renderer->SetShadow(spread);
 }
 
 int TileStack::TopGroupSize() const {

@@ -7,11 +7,13 @@
 #include "engine/async/task.h"
 #include "engine/base/enum.h"
 #include "engine/base/event.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/tween/tween.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plumerin {
@@ -86,6 +88,7 @@ private:
     void UpdateStack();
     void UpdateColliderHeight();
     void UpdateShadow();
+    void SpreadShadow(SceneObject& shadow, float lift);
     void RemoveElementInTop(const std::shared_ptr<Tile>& tile, int queue, int last, bool full);
     void FinishRemoval(bool full);
     void ReturnTopTiles(int count);
@@ -104,6 +107,10 @@ private:
     TweenRunner* _tweens = nullptr;
     FrameScheduler* _scheduler = nullptr;
     ReadyToCheckFlag* _ready = nullptr;
+
+    // The shadow as the template gives it, for a pile on its cell; a lifted pile's blob spreads out from it.
+    std::optional<ShadowSettings> _restingShadow;
+    float _shownLift = 0.0f;
 
     std::vector<std::shared_ptr<Tile>> _tilesList;
     std::vector<int> _tileColorList;
