@@ -9,13 +9,11 @@
 #include "engine/gui/label.h"
 #include "engine/gui/slider.h"
 #include "engine/platform/image_file.h"
-#include "engine/render/camera.h"
-#include "engine/render/frame_renderer.h"
-#include "engine/render/render_target.h"
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_tips.h"
 #include "home/loading/loading_window_commands.h"
+#include "support/canvas_picture.h"
 #include "support/gl_window.h"
 #include "ui/assets/addressable_data_container.h"
 #include "ui/controls/fake_progress_view.h"
@@ -289,19 +287,7 @@ protected:
     }
 
     Bitmap Draw(glm::ivec2 size, const UiInsets& insets = {}) {
-        canvas->SetScreen(size, insets);
-        const RenderTarget target({size, ColorFormat::Rgb8, 1});
-        FrameRenderer renderer;
-        target.Bind();
-        renderer.Begin(Camera(), size, 1.0f);
-        renderer.SetSky(SkyGradient::Home());
-        UiDrawList list;
-        list.PixelScale = canvas->Screen().Scale;
-        canvas->Draw(list);
-        interface->Draw(list, renderer.Overlay());
-        renderer.End();
-        target.Resolve();
-        return target.ReadPixels();
+        return testing::DrawCanvas(*canvas, *interface, size, insets);
     }
 
     std::unique_ptr<InterfaceResources> interface;

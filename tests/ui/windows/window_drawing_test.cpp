@@ -1,9 +1,7 @@
 #include "engine/assets/asset_store.h"
 #include "engine/assets/interface_resources.h"
 #include "engine/platform/image_file.h"
-#include "engine/render/camera.h"
-#include "engine/render/frame_renderer.h"
-#include "engine/render/render_target.h"
+#include "support/canvas_picture.h"
 #include "support/gl_window.h"
 #include "window_fixture.h"
 
@@ -26,21 +24,7 @@ protected:
         canvas->SetServices(interface->Services({}));
     }
 
-    Bitmap Draw(glm::ivec2 size) {
-        canvas->SetScreen(size);
-        const RenderTarget target({size, ColorFormat::Rgb8, 1});
-        FrameRenderer renderer;
-        target.Bind();
-        renderer.Begin(Camera(), size, 1.0f);
-        renderer.SetSky(SkyGradient::Home());
-        UiDrawList list;
-        list.PixelScale = canvas->Screen().Scale;
-        canvas->Draw(list);
-        interface->Draw(list, renderer.Overlay());
-        renderer.End();
-        target.Resolve();
-        return target.ReadPixels();
-    }
+    Bitmap Draw(glm::ivec2 size) { return testing::DrawCanvas(*canvas, *interface, size); }
 
     std::unique_ptr<InterfaceResources> interface;
 };
