@@ -2,6 +2,7 @@
 // of cells, tiles and piles, the blocker views' factory, the hand's sources and the settle loop.
 #pragma once
 
+#include "board/installers/scene_pools.h"
 #include "engine/scene/component.h"
 
 #include <string>
@@ -19,9 +20,7 @@ public:
     void InstallBindings(Container& container, SceneObject& root) const;
 
 private:
-    std::string _groundTilePrefab = "Board/GroundTile";
-    std::string _tilePrefab = "Board/Tile";
-    std::string _tileStackPrefab = "Board/TileStack";
+    BoardPieceTemplates _pieces;
 };
 
 }  // namespace plumerin

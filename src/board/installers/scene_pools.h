@@ -1,4 +1,5 @@
-// The pools a board scene takes its cells, tiles and piles from, bound in the scene's container.
+// The pieces a board scene builds from (pools of cells, tiles and piles, blocker views, the clear animation),
+// bound in the scene's container.
 #pragma once
 
 #include "board/tiles/scene_pool.h"
@@ -21,5 +22,19 @@ void BindScenePool(Container& container, SceneObject& holder, const std::string&
     pool->Prewarm(prewarm);
     container.Bind<ScenePool<T>>().FromInstance(pool);
 }
+
+// The templates of a board scene's pieces, from its installer's attributes `groundTile`, `tile` and `tileStack`.
+struct BoardPieceTemplates {
+    std::string GroundTile = "Board/GroundTile";
+    std::string Tile = "Board/Tile";
+    std::string TileStack = "Board/TileStack";
+
+    void Load(const TemplateAttributes& attributes);
+};
+
+// What every board scene builds from: the pools, idle under a "Pools" object below `root`, with `prewarmedTiles`
+// tiles made at once; the blocker views' factory; and the animation of a cleared pile.
+void BindBoardPieces(Container& container, SceneObject& root, const BoardPieceTemplates& templates,
+                     std::size_t prewarmedTiles = 0);
 
 }  // namespace plumerin
