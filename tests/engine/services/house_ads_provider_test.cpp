@@ -18,10 +18,11 @@ constexpr std::array<AdType, 3> Types{AdType::Interstitial, AdType::Banner, AdTy
 class HouseAdsTest : public GuiTest {
 protected:
     HouseAdsTest() {
-        const std::string panel = R"(<RectTransform stretch="true"/>
+        const std::string panel =
+            R"(<RectTransform stretch="true"/><object name="SafeArea"><RectTransform stretch="true"/>
             <object name="Popup"><RectTransform stretch="true"/><object name="Frame"><RectTransform size="300 300"/>
               <object name="Close"><RectTransform size="64 64"/><Image/><Button/></object></object></object>
-            <object name="Countdown"><RectTransform size="100 40"/><Label text=""/></object>)";
+            <object name="Countdown"><RectTransform size="100 40"/><Label text=""/></object></object>)";
         files["Ads/HouseRewarded"] = "<object name=\"HouseRewarded\">" + panel + "</object>";
         files["Ads/HouseInterstitial"] = "<object name=\"HouseInterstitial\">" + panel + "</object>";
         files["Ads/HouseBanner"] = R"(<object name="HouseBanner"><RectTransform size="540 76"/><Button/></object>)";
@@ -70,7 +71,9 @@ protected:
         for (const auto& child : root->Children()) found += child->Name() == name;
         return found;
     }
-    SceneObject& Close(std::string_view panel) { return RequireNode(*root, std::string(panel) + "/Popup/Frame/Close"); }
+    SceneObject& Close(std::string_view panel) {
+        return RequireNode(*root, std::string(panel) + "/" + std::string(HouseAdsProvider::CloseButton));
+    }
 
     MainThreadQueue queue;
     std::vector<std::string> events;
@@ -145,7 +148,7 @@ TEST_F(HouseAdsTest, EveryFullScreenShowEndsInOneOfTheTwoWays) {
         const auto panel = test.Type == AdType::RewardedVideo ? "HouseRewarded" : "HouseInterstitial";
         if (test.CloseAt >= 0) {
             Seconds(test.CloseAt);
-            Require<Button>(*root, std::string(panel) + "/Popup/Frame/Close").Click();
+            Require<Button>(*root, std::string(panel) + "/" + std::string(HouseAdsProvider::CloseButton)).Click();
         }
         Seconds(6.0f);
         EXPECT_EQ(events, test.Expected) << test.Name;
@@ -161,12 +164,12 @@ TEST_F(HouseAdsTest, AnInterstitialIsClosableOnlyAfterTwoSecondsAndCountsDown) {
     Frame();
     ads->Show(ShowStyle::Interstitial, "level_end");
     EXPECT_FALSE(Close("HouseInterstitial").IsActiveSelf());
-    EXPECT_EQ(Require<Label>(*root, "HouseInterstitial/Countdown").Text(), "5");
+    EXPECT_EQ(Require<Label>(*root, "HouseInterstitial/" + std::string(HouseAdsProvider::CountdownLabel)).Text(), "5");
     Seconds(1.5f);
     EXPECT_FALSE(Close("HouseInterstitial").IsActiveSelf());
     Seconds(1.0f);
     EXPECT_TRUE(Close("HouseInterstitial").IsActiveSelf());
-    EXPECT_EQ(Require<Label>(*root, "HouseInterstitial/Countdown").Text(), "3");
+    EXPECT_EQ(Require<Label>(*root, "HouseInterstitial/" + std::string(HouseAdsProvider::CountdownLabel)).Text(), "3");
 }
 
 // A second show during a display fails on its own and leaves the first to end as it would; caching still works.

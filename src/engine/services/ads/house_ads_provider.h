@@ -48,8 +48,8 @@ public:
     static constexpr std::string_view InterstitialTemplate = "Ads/HouseInterstitial";
     static constexpr std::string_view RewardedTemplate = "Ads/HouseRewarded";
     // Node paths in the interstitial and rewarded panels.
-    static constexpr std::string_view CloseButton = "Popup/Frame/Close";
-    static constexpr std::string_view CountdownLabel = "Countdown";
+    static constexpr std::string_view CloseButton = "SafeArea/Popup/Frame/Close";
+    static constexpr std::string_view CountdownLabel = "SafeArea/Countdown";
 
     HouseAdsProvider(HouseAdsSettings settings, HouseAdsServices services);
 
@@ -79,7 +79,7 @@ private:
     static std::size_t SlotIndex(AdType type);
     // Raises the event at the main loop's next turn, if the provider is still there.
     void Post(std::function<void(HouseAdsProvider&)> work);
-    void Raise(AdType type, Event<> AdTypeCallbacks::* event);
+    void Raise(AdType type, Event<> AdTypeCallbacks::*event);
     void Load(AdType type);
     void FinishLoad(AdType type);
     bool ShowFullScreen(AdType type, std::string placement);
