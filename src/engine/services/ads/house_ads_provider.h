@@ -79,7 +79,7 @@ private:
     static std::size_t SlotIndex(AdType type);
     // Raises the event at the main loop's next turn, if the provider is still there.
     void Post(std::function<void(HouseAdsProvider&)> work);
-    void Raise(AdType type, Event<> AdTypeCallbacks::*event);
+    void Raise(AdType type, Event<> AdTypeCallbacks::* event);
     void Load(AdType type);
     void FinishLoad(AdType type);
     bool ShowFullScreen(AdType type, std::string placement);
