@@ -16,6 +16,13 @@
 #include <algorithm>
 
 namespace plumerin {
+namespace {
+
+// The game camera looks from -z, so the screen's right runs along world -x (as `BoardPointToLocal` says): a new
+// hand slides in from the right edge and an old one leaves to the left.
+constexpr float ScreenRight = -1.0f;
+
+}  // namespace
 
 void HandController::Load(const TemplateAttributes& attributes) {
     _screenOffsetFromCenterPercent = attributes.Float("screenOffsetFromCenterPercent", _screenOffsetFromCenterPercent);
@@ -161,7 +168,7 @@ Task<void> HandController::ColumnAppear(std::shared_ptr<TileStack> pile, int ind
     pile->GetTransform().SetLocalScale(glm::vec3(1.0f));
     auto& transform = pile->GetTransform();
     const glm::vec3 target = slot->GetTransform().Position();
-    transform.SetPosition({_screenOffsetFromCenterPercent * ViewWidth(), target.y, target.z});
+    transform.SetPosition({ScreenRight * _screenOffsetFromCenterPercent * ViewWidth(), target.y, target.z});
     co_await _services->Tweens.Move(*pile, target, _appearDuration, Space::World).SetEase(Ease::OutCubic).Wait(token);
     Detach(_services->Sounds.PlayShort("TL_Pile_of_tiles_draw_3.1.ogg",
                                        AudioSourceOptions(AudioMixerType::None, false, 1.0f, 0.7f)));
@@ -175,7 +182,8 @@ Task<void> HandController::ColumnDisappear(std::shared_ptr<TileStack> pile, int 
     co_await _services->Scheduler.Delay(_disappearDelay * static_cast<float>(index), token);
     const glm::vec3 from = pile->GetTransform().Position();
     co_await _services->Tweens
-        .Move(*pile, {-_screenOffsetFromCenterPercent * ViewWidth(), from.y, from.z}, _disappearDuration, Space::World)
+        .Move(*pile, {-ScreenRight * _screenOffsetFromCenterPercent * ViewWidth(), from.y, from.z}, _disappearDuration,
+              Space::World)
         .SetEase(Ease::InCubic)
         .Wait(token);
 }
