@@ -1,5 +1,7 @@
 #include "app/playtest/playtest_driver.h"
 
+#include "app/playtest/monkey.h"
+
 #include "engine/base/log.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
@@ -241,6 +243,55 @@ void PlaytestDriver::AddState(Answer& answer) {
     answer.Json["errors"] = logging::ErrorLines();
 }
 
+// The monkey's way into the game: the same pointer, focus and clock that the commands use.
+class PlaytestDriver::MonkeyHost final : public IMonkeyHost {
+public:
+    explicit MonkeyHost(PlaytestDriver& driver) : _driver(driver) {}
+
+    glm::vec2 ScreenSize() const override { return glm::vec2(_driver._options.Size); }
+    std::vector<glm::vec2> PressableCenters() override {
+        auto& canvas = _driver._game->Screen();
+        canvas.Refresh();
+        std::vector<glm::vec2> centers;
+        for (const auto& control : PressableControls(canvas)) centers.push_back(control.Center);
+        return centers;
+    }
+    void PointerDown(glm::vec2 position) override { Pointer(PointerPhase::Down, position); }
+    void PointerMove(glm::vec2 position) override { Pointer(PointerPhase::Move, position); }
+    void PointerUp(glm::vec2 position) override { Pointer(PointerPhase::Up, position); }
+    void Focus(bool focused) override {
+        _driver._game->OnInput(FocusEvent{focused});
+        _driver.Step();
+    }
+    void JumpClock(double seconds) override { _driver._clock->Jump(TimeSpan::FromSeconds(seconds)); }
+    void Advance(double seconds) override { _driver.Advance(seconds); }
+    bool OffersWayOn() override { return !PressableCenters().empty(); }
+
+private:
+    void Pointer(PointerPhase phase, glm::vec2 position) {
+        _driver._game->OnInput(PointerEvent{phase, 1, position, {}, _driver.GameSeconds()});
+        _driver.Step();
+    }
+
+    PlaytestDriver& _driver;
+};
+
+PlaytestDriver::Answer PlaytestDriver::Monkey(std::string_view arguments) {
+    const auto events = Number(arguments);
+    if (!events || *events < 0 || *events != std::floor(*events))
+        return Answer::Fail("monkey needs a number of events");
+    MonkeyHost host(*this);
+    Random random(_options.Seed);
+    const auto report = RunMonkey(host, random, static_cast<int>(*events));
+    Answer answer = report.Stuck.empty() ? Answer{} : Answer::Fail(report.Stuck);
+    answer.Json["taps"] = report.Taps;
+    answer.Json["drags"] = report.Drags;
+    answer.Json["focus"] = report.FocusChanges;
+    answer.Json["clock"] = report.ClockJumps;
+    answer.Json["errors"] = logging::ErrorLines();
+    return answer;
+}
+
 PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string_view arguments) {
     if (command == "wait") {
         const auto seconds = Number(arguments);
@@ -288,6 +339,7 @@ PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string
     if (command == "shot") return Shot(arguments);
     if (command == "open") return Open(arguments);
     if (command == "await") return Await(arguments);
+    if (command == "monkey") return Monkey(arguments);
     return Answer::Fail("unknown command: " + std::string(command));
 }
 

@@ -58,6 +58,7 @@ public:
 
 private:
     struct Answer;
+    class MonkeyHost;
     void Step();
     double GameSeconds() const;
     Answer Run(std::string_view command, std::string_view arguments);
@@ -69,6 +70,7 @@ private:
     // Why that window does not take input now; empty when it does.
     std::string NotTakingInput(std::string_view name);
     void AddState(Answer& answer);
+    Answer Monkey(std::string_view arguments);
 
     PlaytestOptions _options;
     std::unique_ptr<class Window> _window;

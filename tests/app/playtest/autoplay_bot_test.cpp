@@ -46,7 +46,7 @@ TEST(AutoplayBot, TakesTheDropThatClearsAndNeverALockedOrFullCell) {
     cells[3].LockKind = LockedTileType::StackLocked;
     const std::vector<std::vector<StackData>> hand{{{1, 2}}, {{2, 3}}, {}};
     const auto move = ChooseMove(cells, hand, Threshold);
-    ASSERT_TRUE(move);
+    ASSERT_TRUE(move.has_value());
     EXPECT_EQ(move->Slot, 1u);
     EXPECT_EQ(move->Cell, 1u);
 
@@ -56,7 +56,7 @@ TEST(AutoplayBot, TakesTheDropThatClearsAndNeverALockedOrFullCell) {
     cells[4].LockKind = LockedTileType::GrassTile;
     cells[4].PlacingAllowed = true;
     const auto onGrass = ChooseMove(cells, hand, Threshold);
-    ASSERT_TRUE(onGrass);
+    ASSERT_TRUE(onGrass.has_value());
     EXPECT_EQ(onGrass->Cell, 4u);
 
     cells[4].PlacingAllowed = false;
