@@ -14,7 +14,9 @@
 #include "economy/inventory/inventory_controller.h"
 #include "engine/di/command_binder.h"
 #include "home/loading/loading_tips.h"
+#include "level/flow/level_flow_controller.h"
 #include "ui/assets/addressables_commands.h"
+#include "ui/automatic_actions/automatic_actions_sequence.h"
 #include "ui/windows/window_commands.h"
 
 namespace plumerin {
@@ -65,10 +67,29 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<UpdateLoadingProgressCommand>(Progress(85))
         .ToCommand<SendABTestGroupAnalyticsEventCommand>()
         .ToCommand<FireSignalCommandWrapper<MainSceneLoadedSignal>>()
+        .ToCommand<TryStartFirstLevelCommand>()
+        // Colouring's readiness is awaited here once colouring exists.
         .ToCommand<UpdateLoadingProgressCommand>(Progress(100))
         .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
         .ToCommand<SendLoadingEndedAnalyticsEventCommand>()
         .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
+
+    // A new player's first level, started during start-up under its loading-progress window, which this run
+    // finishes. The colouring scene is closed after the blocker once colouring exists.
+    container.BindCommandToSignal<PlayFirstLevelSignal>()
+        .ToCommand<CheckLivesCommand>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
+        .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
+        .ToCommand<FireLevelStartedWithAwaitSignalCommand>()
+        .ToCommand<UpdateLoadingProgressCommand>(Progress(100))
+        .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
+        .ToCommand<SendLoadingEndedAnalyticsEventCommand>()
+        .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
+
+    container.BindCommandToSignal<StartCustomGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
+    // The home window opens first once it exists.
+    container.BindCommandToSignal<StartUsualGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
 }
 
 }  // namespace plumerin

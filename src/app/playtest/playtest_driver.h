@@ -66,6 +66,12 @@ private:
     Answer Shot(std::string_view file);
     Answer Open(std::string_view name);
     Answer Await(std::string_view name);
+    Answer Rest();
+    // A press at `from`, moved to `to` in steps and let go there.
+    void DragPointer(glm::vec2 from, glm::vec2 to);
+    Answer Drop(std::string_view arguments);
+    Answer TapCell(std::string_view arguments);
+    Answer DragCell(std::string_view arguments);
     // Why that window does not take input now; empty when it does.
     std::string NotTakingInput(std::string_view name);
     void AddState(Answer& answer);
@@ -78,6 +84,8 @@ private:
     std::shared_ptr<std::vector<JournalEntry>> _events;
     ScopedConnection _eventTap;
     long _frames = 0;
+    // A level has been played since launch, so a level no longer played has ended.
+    bool _levelSeen = false;
     bool _quit = false;
 };
 
