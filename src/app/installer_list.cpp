@@ -1,6 +1,7 @@
 #include "app/installer_list.h"
 
 #include "app/flows/app_flow_installer.h"
+#include "app/flows/level_road_installer.h"
 #include "board/installers/stacking_installer.h"
 #include "core/authentication/user_authenticator.h"
 #include "core/configs/configs_installer.h"
@@ -41,6 +42,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
         MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
         MakeInstallerEntry<StackingInstaller>("StackingInstaller"),
+        MakeInstallerEntry<LevelRoadInstaller>("LevelRoadInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<UserDataInstaller>("UserDataInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
