@@ -88,6 +88,8 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     game.Silent = _options.Silent;
     game.ScreenSize = _options.Size;
     game.Seed = _options.Seed;
+    // The board is played here without level play, whose services the preview keeps in memory instead.
+    game.LeftOutInstallers = {"StackingInstaller", "LevelFlowInstaller", "LevelRoadInstaller"};
     game.ExtraBindings = [this](Container& container) {
         StackingInstaller().InstallBindings(container);
         container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
@@ -99,7 +101,8 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
                                                           owner.Resolve<BoardRaycaster>());
             })
             .AsSingle();
-        container.Bind<ISavedLevelIndex>().FromInstance(std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
+        container.Bind<ISavedLevelIndex, ILevelDataHandler, PreviewLevelIndex>().FromInstance(
+            std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
     };
     _game = std::make_unique<Game>(game, window);
     auto& project = _game->ProjectContainer();

@@ -73,23 +73,6 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
         .ToCommand<SendLoadingEndedAnalyticsEventCommand>()
         .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
-
-    // A new player's first level, started during start-up under its loading-progress window, which this run
-    // finishes. The colouring scene is closed after the blocker once colouring exists.
-    container.BindCommandToSignal<PlayFirstLevelSignal>()
-        .ToCommand<CheckLivesCommand>()
-        .ToCommand<EnableUIBlockerCommand>()
-        .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
-        .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
-        .ToCommand<FireLevelStartedWithAwaitSignalCommand>()
-        .ToCommand<UpdateLoadingProgressCommand>(Progress(100))
-        .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
-        .ToCommand<SendLoadingEndedAnalyticsEventCommand>()
-        .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
-
-    container.BindCommandToSignal<StartCustomGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
-    // The home window opens first once it exists.
-    container.BindCommandToSignal<StartUsualGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
 }
 
 }  // namespace plumerin

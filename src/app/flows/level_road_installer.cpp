@@ -1,5 +1,8 @@
 #include "app/flows/level_road_installer.h"
 
+#include "app/flows/app_flow_commands.h"
+#include "core/analytics/analytics_commands.h"
+
 #include "economy/ads/ad_commands.h"
 #include "engine/di/command_binder.h"
 #include "engine/di/container.h"
@@ -19,6 +22,23 @@
 namespace plumerin {
 
 void LevelRoadInstaller::InstallBindings(Container& container) {
+    // A new player's first level, started during start-up under its loading-progress window, which this run
+    // finishes. The colouring scene is closed after the blocker once colouring exists.
+    container.BindCommandToSignal<PlayFirstLevelSignal>()
+        .ToCommand<CheckLivesCommand>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
+        .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
+        .ToCommand<FireLevelStartedWithAwaitSignalCommand>()
+        .ToCommand<UpdateLoadingProgressCommand>(UpdateLoadingProgressRequest{100})
+        .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
+        .ToCommand<SendLoadingEndedAnalyticsEventCommand>()
+        .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
+
+    container.BindCommandToSignal<StartCustomGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
+    // The home window opens first once it exists.
+    container.BindCommandToSignal<StartUsualGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
+
     // The home window's play button. The lives window opens for a player without lives when it exists; the
     // colouring scene is closed here when colouring exists.
     container.BindCommandToSignal<PlayLevelSignal>()
