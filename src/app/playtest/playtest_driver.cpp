@@ -137,6 +137,11 @@ void PlaytestDriver::Quit() {
     _game.reset();
 }
 
+void PlaytestDriver::Kill() {
+    _quit = true;
+    _game.reset();
+}
+
 void PlaytestDriver::Step() {
     ++_frames;
     _game->OnFrame(StepSeconds);

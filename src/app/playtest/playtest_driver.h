@@ -51,6 +51,8 @@ public:
     std::string Execute(std::string_view line);
     // An orderly quit: focus lost and the pause first, as when the player closes the game.
     void Quit();
+    // The process dies: the game goes with no focus change, no pause and no last save.
+    void Kill();
 
     Game& CurrentGame() { return *_game; }
     // Game time passes, in fixed steps.
