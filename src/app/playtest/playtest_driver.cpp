@@ -3,6 +3,8 @@
 #include "app/board_points.h"
 #include "app/playtest/playtest_level.h"
 #include "board/level_view/level_scene.h"
+#include "contracts/level/level_flow.h"
+#include "engine/di/signal_bus.h"
 #include "level/scene/level_scene_loading_handler.h"
 
 #include "engine/base/log.h"
@@ -122,6 +124,11 @@ PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(opt
     _eventTap = _game->Events().Recorded.Connect([events = _events](const JournalEntry& entry) {
         if (entry.Channel == "analytics") events->push_back(entry);
     });
+    auto& bus = _game->ProjectContainer().Resolve<SignalBus>();
+    const auto onItsWay = [this](const auto&) { _levelSeen = false; };
+    _levelRoad.Add(bus.Subscribe<PlayLevelSignal>(onItsWay));
+    _levelRoad.Add(bus.Subscribe<PlayFirstLevelSignal>(onItsWay));
+    _levelRoad.Add(bus.Subscribe<LevelRestartingSignal>(onItsWay));
     Step();
 }
 
@@ -132,6 +139,7 @@ double PlaytestDriver::GameSeconds() const { return static_cast<double>(_frames)
 void PlaytestDriver::Quit() {
     if (_quit || !_game) return;
     _quit = true;
+    _levelRoad.Clear();
     _game->OnInput(FocusEvent{false});
     _game->OnPauseChanged(true);
     _game.reset();
@@ -139,6 +147,7 @@ void PlaytestDriver::Quit() {
 
 void PlaytestDriver::Kill() {
     _quit = true;
+    _levelRoad.Clear();
     _game.reset();
 }
 

@@ -86,8 +86,10 @@ private:
     std::shared_ptr<std::vector<JournalEntry>> _events;
     ScopedConnection _eventTap;
     long _frames = 0;
-    // A level has been played since launch, so a level no longer played has ended.
+    // The level last started has been played, so once it is no longer played it has ended; cleared when another
+    // level is on its way.
     bool _levelSeen = false;
+    ConnectionGroup _levelRoad;
     bool _quit = false;
 };
 
