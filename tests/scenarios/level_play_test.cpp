@@ -1,10 +1,12 @@
 // A level played through the driver: the first launch's road into level 1, moves on the real board, the win, and
 // the in-level save across a killed process.
 #include "app/game.h"
+#include "board/movement/stack_movement_controller.h"
 #include "contracts/level/level_flow.h"
 #include "engine/di/container.h"
 #include "level/state/game_state.h"
 #include "level/state/game_state_save_manager.h"
+#include "level/state/game_stats_provider.h"
 #include "scenarios/playtest_fixture.h"
 
 #include <algorithm>
@@ -317,6 +319,52 @@ TEST_F(LevelPlayTest, GoingHomeWithoutLivesEndsTheAttempt) {
     EXPECT_EQ(stats["MoveCount"], 0);
     EXPECT_EQ(stats["LevelPlayTime"], "00:00:00");
     EXPECT_TRUE(Send("state")["level"].is_null());
+}
+
+// No free cell fails the level, whether the last drop filled it or the level began full; the failing run pauses
+// the game and takes the hand away from the player.
+TEST_F(LevelPlayTest, ABoardWithNoFreeCellFailsTheLevel) {
+    const auto cell = [](const std::string& pile) {
+        return R"({"GridItemList": [{"Position": {"X": 0, "Y": 0}, "TileStackData": )" + pile +
+               R"(}], "Objectives": [{"Type": 0, "ColorID": 0, "Amount": 20}]})";
+    };
+    struct Case {
+        const char* Name;
+        std::string Grid;
+        bool Drop;
+    };
+    const Case cases[] = {
+        {"filled by a drop", cell("null"), true},
+        {"full from the start", cell(R"({"StackDataList": [{"ColorID": 1, "StackSize": 2}]})"), false},
+    };
+    for (const auto& c : cases) {
+        auto options = Options();
+        options.RemoteValues = Publish("Level_1_RELEASE.json", c.Grid);
+        Start(options);
+        if (c.Drop) {
+            ASSERT_TRUE(Send("rest")["ok"]) << c.Name;
+            ASSERT_TRUE(Send("drop 1 0 0")["ok"]) << c.Name;
+        }
+        ASSERT_TRUE(Send("rest")["ok"]) << c.Name;
+        EXPECT_FALSE(Game().Resolve<IGameStateProvider>().IsGamePlaying()) << c.Name;
+        EXPECT_FALSE(Game().Resolve<IStackMovementController>().IsMovementEnabled()) << c.Name;
+        EXPECT_TRUE(Game().Resolve<GameConditionChecker>().IsChecking()) << c.Name << ": the revive decides";
+        Uninstall();
+    }
+}
+
+// Play time counts whole seconds while the level is played with the game in focus, and nothing otherwise.
+TEST_F(LevelPlayTest, PlayTimeCountsOnlyWhileTheLevelIsPlayedInFocus) {
+    ASSERT_TRUE(Send("rest")["ok"]);
+    const auto seconds = [this] { return Game().Resolve<GameStatsProvider>().Stats().LevelPlayTime.TotalSeconds(); };
+    const double start = seconds();
+    Send("wait 10");
+    EXPECT_GE(seconds() - start, 9.0);
+    EXPECT_LE(seconds() - start, 10.0);
+    const double focused = seconds();
+    Send("focus off");
+    Send("wait 5");
+    EXPECT_EQ(seconds(), focused);
 }
 
 }  // namespace
