@@ -1,8 +1,6 @@
-#include "level/analytics/ftue_analytics_service.h"
+#include "level/state/level_analytics.h"
 
 #include "board/support/board_fixture.h"
-#include "contracts/level/game_stats.h"
-#include "contracts/level/level_data.h"
 #include "core/analytics/analytics_service.h"
 
 namespace plumerin::testing {
@@ -19,12 +17,15 @@ public:
     std::vector<std::string> sent;
 };
 
-class LevelSeven final : public ILevelDataHandler {
+// Level 7, with as many piles placed as the test says.
+class LevelSeven final : public ILevelAnalyticsReadings {
 public:
-    const SavedLevelProgressInfo* SavedInfo() const override { return &_info; }
-
-private:
-    SavedLevelProgressInfo _info{.currentLevelIndex = 7};
+    int LevelNumber() const override { return 7; }
+    int MoveCount() const override { return moves; }
+    TimeSpan LevelPlayTime() const override { return {}; }
+    float LocationCoins() const override { return 0; }
+    int RemainingLives() const override { return 5; }
+    int moves = 0;
 };
 
 using FTUEAnalytics = BoardTest;
@@ -36,13 +37,12 @@ TEST_F(FTUEAnalytics, EachDropIsReportedPlacedOrRefusedWithTheCountOfThatMoment)
     DealHand({{{0, 2}}, {{1, 3}}, {{3, 1}}});
     RecordingAnalytics analytics;
     LevelSeven level;
-    auto& stats = Resolve<IGameStatsProvider>();
-    FTUEAnalyticsService service(analytics, level, stats, Resolve<IMoveObserver>());
+    FTUEAnalyticsService service(analytics, Resolve<IMoveObserver>(), level);
 
-    stats.Stats().MoveCount = 4;
+    level.moves = 4;
     preview->Drag(0, 0, 0);
     preview->Advance(0.5);
-    stats.Stats().MoveCount = 5;
+    level.moves = 5;
     preview->Drag(1, 1, 0);
     preview->Advance(0.5);
 
