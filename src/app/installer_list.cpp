@@ -12,6 +12,7 @@
 #include "economy/user_data/user_data_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "level/flow/level_flow_installer.h"
+#include "level/ui/game_window_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -39,6 +40,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
         MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
+        MakeInstallerEntry<GameWindowInstaller>("GameWindowInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<UserDataInstaller>("UserDataInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
