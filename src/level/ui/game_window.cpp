@@ -109,7 +109,7 @@ void GameWindow::Load(const TemplateAttributes& attributes) {
     _questCellPath = attributes.String("questCell", "SafeArea/Hud/Quest");
     _freeFieldPath = attributes.String("freeField", "SafeArea/FreeField");
     _announcePath = attributes.String("announce", "SafeArea/Announce");
-    _skipPath = attributes.String("skip", "SafeArea/Hud/Skip");
+    _skipPath = attributes.String("skip", "SafeArea/Boosters/Skip");
     _hudAnimatorPaths = attributes.Paths("hudAnimators");
 }
 

@@ -75,7 +75,7 @@ class GameWindow final : public UIWindow {
 public:
     // Paths: `caption` ("SafeArea/Hud/Caption"), `objectives` (the ObjectivesView, "SafeArea"), `questCell`
     // ("SafeArea/Hud/Quest"), `freeField` ("SafeArea/FreeField"), `announce` ("SafeArea/Announce"), `skip`
-    // ("SafeArea/Hud/Skip"), `hudAnimators` (comma-separated).
+    // ("SafeArea/Boosters/Skip"), `hudAnimators` (comma-separated).
     void Load(const TemplateAttributes& attributes);
     TypeId WindowType() const override { return TypeId::Of<GameWindow>(); }
     void Construct(ILevelDataHandler& levels, ITutorialStarter& tutorials, IGameWindowQuestCell& quest);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view Hud = "SafeArea/Hud/Objectives/";
 constexpr std::string_view Settings = "SafeArea/Settings/";
-constexpr std::string_view Skip = "SafeArea/Hud/Skip/";
+constexpr std::string_view Skip = "SafeArea/Boosters/Skip/";
 
 ObjectiveItem Goal(ObjectiveType type, int amount, int color = 0) { return ObjectiveItem{type, color, amount}; }
 
@@ -228,7 +228,7 @@ TEST_F(GameWindowTest, BoosterButtonsShowUnitsPriceOrLockAndPassPressesOn) {
     inventory->Counts[InventoryType::BoosterHammer] = 3;
     features->Locked = {BoosterType::SwitchHand};
     Open({Goal(ObjectiveType::Score, 20)});
-    const std::string bar = "SafeArea/Boosters/";
+    const std::string bar = "SafeArea/Boosters/Row/";
     EXPECT_EQ(Text(bar + "Hammer/Unlocked/Count/Value"), "3");
     EXPECT_FALSE(Shown(bar + "Hammer/Unlocked/Cost"));
     EXPECT_TRUE(Shown(bar + "SwapPiles/Unlocked/Cost"));
