@@ -208,7 +208,7 @@ void ObjectivesView::OnCreated() {
 
 void ObjectivesView::BuildLiveViews() {
     const auto* view = _levels->GetLevelView();
-    const auto& data = view ? view->Grid().Data() : nullptr;
+    const std::shared_ptr<GridData> data = view ? view->Grid().Data() : nullptr;
     bool tileCount = false;
     bool blockers = false;
     if (data) {
