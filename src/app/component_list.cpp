@@ -11,6 +11,7 @@
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "level/ui/game_window_installer.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -97,6 +98,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
     RegisterBoardComponents(registry);
+    RegisterGameWindowComponents(registry);
 }
 
 }  // namespace plumerin

@@ -14,6 +14,7 @@
 #include "economy/user_data/user_data_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "level/flow/level_flow_installer.h"
+#include "level/ui/game_window_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -43,6 +44,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
         MakeInstallerEntry<StackingInstaller>("StackingInstaller"),
         MakeInstallerEntry<LevelRoadInstaller>("LevelRoadInstaller"),
+        MakeInstallerEntry<GameWindowInstaller>("GameWindowInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<UserDataInstaller>("UserDataInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),

@@ -100,9 +100,12 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
                 return std::make_shared<PreviewFitSource>(owner.Resolve<ILevelViewProvider>(),
                                                           owner.Resolve<BoardRaycaster>());
             })
-            .AsSingle();
+            .AsSingle()
+            // Over the game's own fit, which reads the level window the preview does not open.
+            .WhenInjectedInto<GameCameraResizer>();
         container.Bind<ISavedLevelIndex, ILevelDataHandler, PreviewLevelIndex>().FromInstance(
             std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
+        if (_options.ExtraBindings) _options.ExtraBindings(container);
     };
     _game = std::make_unique<Game>(game, window);
     auto& project = _game->ProjectContainer();

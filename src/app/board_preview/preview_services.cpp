@@ -6,6 +6,7 @@
 #include "board/level_view/template_game_level_view.h"
 #include "engine/base/text.h"
 #include "engine/gui/label.h"
+#include "level/scene/level_scene_loading_handler.h"
 
 #include <algorithm>
 
@@ -56,16 +57,7 @@ void PreviewGameStateSave::UpdateDataToCurrentLevel() {
         _data.ObjectiveProgressData->SeedIfEmpty(_data.GridData->Objectives);
 }
 
-std::vector<WorldBox> PreviewFitSource::CellBounds() const {
-    std::vector<WorldBox> boxes;
-    auto* view = _levels.GetLevelView();
-    if (!view) throw std::runtime_error("no level is loaded");
-    for (const auto& cell : view->Grid().GroundTiles()) {
-        const glm::vec3 at = cell->GetTransform().Position();
-        boxes.push_back({at - glm::vec3(1.13f, 0.1f, 0.98f), at + glm::vec3(1.13f, 0.2f, 0.98f)});
-    }
-    return boxes;
-}
+std::vector<WorldBox> PreviewFitSource::CellBounds() const { return BoardCellBounds(_levels); }
 
 std::optional<GameFreeField> PreviewFitSource::FreeField() const {
     return GameFreeField{{1.0f, 0.86f}, _screen.Aspect()};

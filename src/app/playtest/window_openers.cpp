@@ -2,6 +2,8 @@
 
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "level/ui/game_window.h"
+#include "level/ui/pause_window.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
@@ -11,6 +13,8 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<LoadingProgressWindow>(UpdateLoadingProgressRequest{.Progress = 0}),
         OpenerOf<LoadingWindow>(LoadingWindowOptions{}),
         OpenerOf<NoInternetWindow>(),
+        OpenerOf<GameWindow>(),
+        OpenerOf<PauseWindow>(),
     };
 }
 

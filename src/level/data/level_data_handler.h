@@ -1,6 +1,7 @@
 // The player's level: the saved index, the level of the sequence it stands for, and how often each grid was played.
 #pragma once
 
+#include "contracts/level/game_window.h"
 #include "contracts/level/level_data.h"
 #include "contracts/level/saved_level_index.h"
 #include "core/configs/general_settings.h"
@@ -45,7 +46,8 @@ std::optional<LevelConfig> LevelConfigOfIndex(const LevelsSequence& sequence, in
 
 class LevelDataHandler final : public InitializableSaveWrapper<SavedLevelProgressInfo>,
                                public ILevelDataHandler,
-                               public ISavedLevelIndex {
+                               public ISavedLevelIndex,
+                               public ILevelGridNameProvider {
 public:
     LevelDataHandler(std::shared_ptr<GeneralGameSettings> settings, IRemoteConfigsLoader& remote, Random& random)
         : _settings(std::move(settings)), _remote(remote), _random(random) {}
@@ -56,6 +58,11 @@ public:
     Task<void> LoadSequence();
 
     const std::optional<LevelConfig>& CurrentLevelConfig() const;
+    // Empty while no level is chosen.
+    std::string CurrentGridDataConfigName() const override {
+        const auto& config = CurrentLevelConfig();
+        return config ? config->GridDataConfigName : std::string();
+    }
     // One more play of the current grid, in all time and in this run.
     void UpdateCurrentLevelPlayInfo();
     int GetCurrentLevelPlayCount(bool currentSession) const;

@@ -56,7 +56,7 @@ void LevelFlowInstaller::InstallLevelFlowLogic(Container& container) {
     container.Bind<IFunctionalityReadinessProvider, FunctionalityReadinessProvider>()
         .To<FunctionalityReadinessProvider>()
         .AsSingle();
-    container.Bind<ILevelDataHandler, ISavedLevelIndex, LevelDataHandler>().To<LevelDataHandler>().AsSingle();
+    container.Bind<ILevelDataHandler, ISavedLevelIndex, ILevelGridNameProvider, LevelDataHandler>().To<LevelDataHandler>().AsSingle();
     container.Bind<LevelSequenceInitializer>().ToSelf().AsSingle();
     container.Bind<ILevelSceneLoadingHandler, LevelSceneLoadingHandler>().To<LevelSceneLoadingHandler>().AsSingle();
     container.Bind<ICameraTargets, LevelCameraTargets>().To<LevelCameraTargets>().AsSingle();

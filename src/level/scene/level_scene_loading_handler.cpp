@@ -84,8 +84,10 @@ Handle<SceneObject> LevelCameraTargets::LevelEndCameraTarget() const {
     return view ? Handle<SceneObject>(&view->EndCameraTarget()) : Handle<SceneObject>();
 }
 
-std::vector<WorldBox> LevelCameraFitSource::CellBounds() const {
-    auto* view = _levels.GetLevelView();
+std::vector<WorldBox> LevelCameraFitSource::CellBounds() const { return BoardCellBounds(_levels); }
+
+std::vector<WorldBox> BoardCellBounds(const ILevelViewProvider& levels) {
+    auto* view = levels.GetLevelView();
     if (!view) throw std::runtime_error("no level is loaded");
     std::vector<WorldBox> boxes;
     // A cell's slab, half its width and depth around its centre, from its floor to the top of a low pile.

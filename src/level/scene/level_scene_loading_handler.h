@@ -87,6 +87,9 @@ private:
     ILevelViewProvider& _levels;
 };
 
+// The boxes of the cells of the board now loaded, as the camera fit frames them; throws when none is.
+std::vector<WorldBox> BoardCellBounds(const ILevelViewProvider& levels);
+
 // The board's cells and the window's free part for the camera fit. Without an in-level window bound the whole
 // screen is free.
 class LevelCameraFitSource final : public IGameCameraFitSource {

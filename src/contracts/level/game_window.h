@@ -1,0 +1,71 @@
+// What the in-level window asks of features built beside it: the name of the level's grid, the tutorials it
+// starts, the weekly quest it shows, the booster buttons, the skip for a rewarded ad and the restart question.
+#pragma once
+
+#include "core/analytics/game_analytics_enums.h"
+#include "engine/async/task.h"
+
+#include <string>
+
+namespace plumerin {
+
+class SceneObject;
+
+// The grid configuration name of the level now played, so its untouched record can be loaded afresh.
+class ILevelGridNameProvider {
+public:
+    virtual ~ILevelGridNameProvider() = default;
+    virtual std::string CurrentGridDataConfigName() const = 0;
+};
+
+// Starts a tutorial by its id when forced or not yet completed; true when it started.
+class ITutorialStarter {
+public:
+    virtual ~ITutorialStarter() = default;
+    virtual bool TryStartTutorial(const std::string& tutorialId, bool force) = 0;
+};
+
+// Fills the level screen's quest cell with the weekly quest shown there; false when there is none to show.
+class IGameWindowQuestCell {
+public:
+    virtual ~IGameWindowQuestCell() = default;
+    virtual bool ShowQuestIn(SceneObject& cell) = 0;
+};
+
+// What a booster button shows and does; its count comes from the inventory.
+class IBoosterButtonsHandler {
+public:
+    virtual ~IBoosterButtonsHandler() = default;
+    // The current level has reached the booster's unlock level.
+    virtual bool IsBoosterAvailable(BoosterType type) const = 0;
+    virtual int GetUnlockLevel(BoosterType type) const = 0;
+    // Coins for one unit.
+    virtual int GetCost(BoosterType type) const = 0;
+    // The button of an available booster was pressed: use a unit, buy one, or offer the shop.
+    virtual void BoosterButtonClicked(BoosterType type, InventoryType inventoryType) = 0;
+};
+
+// Skipping the level for a rewarded ad.
+class ISkipLevelForAdsController {
+public:
+    virtual ~ISkipLevelForAdsController() = default;
+    virtual Task<bool> IsSkipLevelForAdsAvailable() = 0;
+    // True when the ad was watched and the level is being skipped.
+    virtual Task<bool> WatchAdsAndSkipLevel() = 0;
+};
+
+// Asks the player to confirm a restart; true only when they confirmed.
+class IRestartConfirmation {
+public:
+    virtual ~IRestartConfirmation() = default;
+    virtual Task<bool> AwaitUserRestartResponse() = 0;
+};
+
+// A confirmed restart: takes a life and restarts, or goes home when none is left.
+class ILevelRestartController {
+public:
+    virtual ~ILevelRestartController() = default;
+    virtual void TryToRestart() = 0;
+};
+
+}  // namespace plumerin
