@@ -1,5 +1,8 @@
 #include "app/playtest/window_openers.h"
 
+#include "home/boosters/unlock_booster_window.h"
+#include "home/home_window/home_window.h"
+#include "home/lives/lives_window.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
 #include "ui/windows/no_internet_window.h"
@@ -11,6 +14,9 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<LoadingProgressWindow>(UpdateLoadingProgressRequest{.Progress = 0}),
         OpenerOf<LoadingWindow>(LoadingWindowOptions{}),
         OpenerOf<NoInternetWindow>(),
+        OpenerOf<HomeWindow>(),
+        OpenerOf<LivesWindow>(),
+        OpenerOf<UnlockBoosterWindow>(UnlockBoosterWindowParameters{.BoosterType = BoosterType::Hammer}),
     };
 }
 
