@@ -28,10 +28,10 @@ void UnlockBoosterWindow::Load(const TemplateAttributes& attributes) {
     _claimEase = EaseAttribute(attributes, "claimEase", _claimEase);
 }
 
-void UnlockBoosterWindow::Construct(BoosterDescriptionConfig& descriptions, IBoosterUnlocks& boosters,
+void UnlockBoosterWindow::Construct(BoosterDescriptionConfig& descriptions, Lazy<IBoosterUnlocks> boosters,
                                     IUIEffectsProvider& effects, TweenRunner& tweens) {
     _descriptions = &descriptions;
-    _boosters = &boosters;
+    _boosters.emplace(std::move(boosters));
     _effects = &effects;
     _tweens = &tweens;
     _claim = Require<Button>(Object(), "SafeArea/Content/Claim").Clicked.Connect([this] { Detach(Claim()); });
@@ -66,7 +66,7 @@ Task<void> UnlockBoosterWindow::Claim() {
     const auto from = Require<RectTransform>(Object(), Icon).Rect().Center();
     co_await _effects->PlayEffect(std::string(EnumName(shown.InventoryType)),
                                   std::make_shared<ParticleViewOptions>(glm::vec3(from, 0.0f)));
-    _boosters->UnlockBooster(shown.BoosterType);
+    _boosters->Get().UnlockBooster(shown.BoosterType);
     InnerClose();
 }
 

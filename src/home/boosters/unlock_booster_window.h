@@ -3,10 +3,13 @@
 #pragma once
 
 #include "core/analytics/game_analytics_enums.h"
+#include "engine/di/container.h"
 #include "engine/scene/template.h"
 #include "engine/tween/ease.h"
 #include "ui/automatic_actions/automatic_sequence_action.h"
 #include "ui/windows/ui_window.h"
+
+#include <optional>
 
 namespace plumerin {
 
@@ -27,7 +30,8 @@ public:
     // `claimDuration`: seconds of the backdrop's fade; `claimEase`.
     void Load(const TemplateAttributes& attributes);
     TypeId WindowType() const override { return TypeId::Of<UnlockBoosterWindow>(); }
-    void Construct(BoosterDescriptionConfig& descriptions, IBoosterUnlocks& boosters, IUIEffectsProvider& effects,
+    // The boosters are looked up at the claim: level play binds them.
+    void Construct(BoosterDescriptionConfig& descriptions, Lazy<IBoosterUnlocks> boosters, IUIEffectsProvider& effects,
                    TweenRunner& tweens);
 
     // Started by the claim button and not awaited: the booster is unlocked only once its flight has landed.
@@ -40,7 +44,7 @@ private:
     float _claimDuration = 0.4f;
     Ease _claimEase = Ease::Linear;
     BoosterDescriptionConfig* _descriptions = nullptr;
-    IBoosterUnlocks* _boosters = nullptr;
+    std::optional<Lazy<IBoosterUnlocks>> _boosters;
     IUIEffectsProvider* _effects = nullptr;
     TweenRunner* _tweens = nullptr;
     const BoosterInfoData* _shown = nullptr;
