@@ -104,10 +104,10 @@ UserInfoView& HomeWindow::GetUserInfoView() const { return Require<UserInfoView>
 // The saved index is already the next level's number. The location's name stays empty until colouring sets it.
 Task<void> HomeWindow::OnWindowOpened() {
     const auto* saved = _levels->SavedInfo();
-    Require<Label>(Object(), "SafeArea/Play/Button/Content/Caption")
+    Require<Label>(Object(), "SafeArea/PlayGroup/Play/Content/Caption")
         .SetText(Format("Level {0}", saved ? saved->currentLevelIndex : 1));
     Require<Label>(Object(), "SafeArea/Location").SetText("");
-    _buttons.Add(Require<Button>(Object(), "SafeArea/Play/Button").Clicked.Connect([this] { PlayLevelButton(); }));
+    _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
     return UIWindow::OnWindowOpened();
 }
 

@@ -156,5 +156,27 @@ TEST_F(LivesWindowTest, BuyingFillsTheLivesAndFliesThemToTheTopPanelOrClosesWhen
     EXPECT_FALSE(ShownIn(*window, "SafeArea/Glow"));
 }
 
+// The last home pop-up: only with no life at all, and done once its window has closed.
+TEST_F(LivesWindowTest, TheHomeActionOpensTheWindowOnlyWithNoLifeAndEndsWhenItCloses) {
+    OpenLivesWindowActionByPriority action(Handler(), *wallet.Lives);
+    EXPECT_EQ(action.Priority(), std::numeric_limits<int>::max());
+    SetLives(1);
+    EXPECT_FALSE(action.CanBeTriggered());
+    SetLives(0, TimeSpan::FromMinutes(5));
+    EXPECT_FALSE(action.CanBeTriggered()) << "unlimited lives count as a life";
+    SetLives(0);
+    ASSERT_TRUE(action.CanBeTriggered());
+    auto run = action.TriggerAction(false);
+    Frames(0.5f);
+    std::shared_ptr<LivesWindow> window;
+    ASSERT_TRUE(Handler().WindowExists(window));
+    EXPECT_FALSE(run.IsDone());
+    Tap(*window, "SafeArea/Popup/Frame/Close");
+    Tap(*window, "SafeArea/Offer/Popup/Frame/Close");
+    EXPECT_TRUE(run.IsDone());
+    EXPECT_EQ(wallet.Lives->LivesData().Lives, 5) << "the offer's own cross takes the refill without the reminder";
+    EXPECT_TRUE(switches->Switched.empty());
+}
+
 }  // namespace
 }  // namespace plumerin
