@@ -15,6 +15,7 @@
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "home/notices/notice_windows.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
@@ -116,6 +117,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<LivesHolder>("LivesHolder");
     registry.Register<LiveIcon>("LiveIcon");
     registry.Register<UnlockBoosterWindow>("UnlockBoosterWindow");
+    registry.Register<AdBreakWindow>("AdBreakWindow");
+    registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
+    registry.Register<TestWindowWithParameters>("TestWindowWithParameters");
     RegisterBoardComponents(registry);
 }
 

@@ -5,6 +5,7 @@
 #include "home/lives/lives_window.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "home/notices/notice_windows.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
@@ -17,6 +18,9 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<HomeWindow>(),
         OpenerOf<LivesWindow>(),
         OpenerOf<UnlockBoosterWindow>(UnlockBoosterWindowParameters{.BoosterType = BoosterType::Hammer}),
+        OpenerOf<AdBreakWindow>(),
+        OpenerOf<EnableNotificationsWindow>(),
+        OpenerOf<TestWindowWithParameters>(TestWindowWithParametersParameters{}),
     };
 }
 

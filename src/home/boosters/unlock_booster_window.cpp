@@ -31,14 +31,15 @@ void UnlockBoosterWindow::Load(const TemplateAttributes& attributes) {
 void UnlockBoosterWindow::Construct(BoosterDescriptionConfig& descriptions, Lazy<IBoosterUnlocks> boosters,
                                     IUIEffectsProvider& effects, TweenRunner& tweens) {
     _descriptions = &descriptions;
-    _boosters.emplace(std::move(boosters));
+    _boosters = std::move(boosters);
     _effects = &effects;
     _tweens = &tweens;
     _claim = Require<Button>(Object(), "SafeArea/Content/Claim").Clicked.Connect([this] { Detach(Claim()); });
 }
 
 Task<void> UnlockBoosterWindow::OnWindowOpened() {
-    _shown = WindowParameters() ? _descriptions->GetBoosterInfoData(WindowParameters()->BoosterType) : nullptr;
+    const auto& parameters = WindowParameters();
+    _shown = parameters ? _descriptions->GetBoosterInfoData(parameters->BoosterType) : nullptr;
     if (_shown) {
         Require<Label>(Object(), "SafeArea/Content/Title").SetText(_shown->Title);
         Require<Label>(Object(), "SafeArea/Content/Card/Description").SetText(_shown->Description);
@@ -66,7 +67,7 @@ Task<void> UnlockBoosterWindow::Claim() {
     const auto from = Require<RectTransform>(Object(), Icon).Rect().Center();
     co_await _effects->PlayEffect(std::string(EnumName(shown.InventoryType)),
                                   std::make_shared<ParticleViewOptions>(glm::vec3(from, 0.0f)));
-    _boosters->Get().UnlockBooster(shown.BoosterType);
+    _boosters.Get().UnlockBooster(shown.BoosterType);
     InnerClose();
 }
 

@@ -9,8 +9,6 @@
 #include "ui/automatic_actions/automatic_sequence_action.h"
 #include "ui/windows/ui_window.h"
 
-#include <optional>
-
 namespace plumerin {
 
 class IBoosterUnlocks;
@@ -44,7 +42,7 @@ private:
     float _claimDuration = 0.4f;
     Ease _claimEase = Ease::Linear;
     BoosterDescriptionConfig* _descriptions = nullptr;
-    std::optional<Lazy<IBoosterUnlocks>> _boosters;
+    Lazy<IBoosterUnlocks> _boosters{nullptr};
     IUIEffectsProvider* _effects = nullptr;
     TweenRunner* _tweens = nullptr;
     const BoosterInfoData* _shown = nullptr;

@@ -95,7 +95,7 @@ void SideIconsPanelView::OnEnabled() {
 void HomeWindow::Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow,
                            IVibrationsPlayer& vibrations) {
     _levels = &levels;
-    _levelFlow.emplace(std::move(levelFlow));
+    _levelFlow = std::move(levelFlow);
     _vibrations = &vibrations;
 }
 
@@ -119,7 +119,7 @@ Task<void> HomeWindow::OnWindowFocused() {
 // Whether a level may start (lives) is the level flow's to decide.
 void HomeWindow::PlayLevelButton() {
     _vibrations->LightFeedback();
-    _levelFlow->Get().FirePlayLevelSignal();
+    _levelFlow.Get().FirePlayLevelSignal();
 }
 
 void HomeWindowSlides::Load(const TemplateAttributes& attributes) {

@@ -91,7 +91,7 @@ protected:
 
 private:
     ILevelDataHandler* _levels = nullptr;
-    std::optional<Lazy<ILevelFlowController>> _levelFlow;
+    Lazy<ILevelFlowController> _levelFlow{nullptr};
     IVibrationsPlayer* _vibrations = nullptr;
     ConnectionGroup _buttons;
 };

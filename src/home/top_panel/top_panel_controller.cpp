@@ -40,7 +40,7 @@ void CoinsTopPanelElement::Load(const TemplateAttributes& attributes) {
 
 void CoinsTopPanelElement::Construct(IInventoryController& inventory, Lazy<HomeHUDController> homeHUD) {
     _inventory = &inventory;
-    _homeHUD.emplace(std::move(homeHUD));
+    _homeHUD = std::move(homeHUD);
 }
 
 void CoinsTopPanelElement::OnEnabled() {
@@ -50,7 +50,7 @@ void CoinsTopPanelElement::OnEnabled() {
         _inventoryType, [this](std::int32_t count) { SetCounter(count); }));
 }
 
-void CoinsTopPanelElement::OpenShopWindow() { Detach(_homeHUD->Get().OpenHudElementWindow(HomeHUDType::Shop)); }
+void CoinsTopPanelElement::OpenShopWindow() { Detach(_homeHUD.Get().OpenHudElementWindow(HomeHUDType::Shop)); }
 
 void LivesTopPanelElement::Load(const TemplateAttributes& attributes) {
     BaseTopPanelElement::Load(attributes);

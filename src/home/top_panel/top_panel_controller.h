@@ -10,7 +10,6 @@
 #include "engine/scene/template.h"
 #include "home/top_panel/top_panel_config.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,7 @@ private:
     InventoryType _inventoryType = InventoryType::Coins;
     std::string _plusPath;
     IInventoryController* _inventory = nullptr;
-    std::optional<Lazy<HomeHUDController>> _homeHUD;
+    Lazy<HomeHUDController> _homeHUD{nullptr};
     ConnectionGroup _connections;
 };
 

@@ -5,8 +5,6 @@
 namespace plumerin {
 namespace {
 
-using testing::MovableClock;
-
 class TopPanelTest : public HomeTest {
 protected:
     glm::vec3 PanelPlace() const { return RequireNode(Bars(), "TopPanel").GetTransform().LocalPosition(); }
