@@ -8,9 +8,15 @@
 #include "core/tools/video_player_controller.h"
 #include "engine/scene/component_registry.h"
 #include "engine/services/video/frame_sequence_video.h"
+#include "home/boosters/unlock_booster_window.h"
+#include "home/home_hud/home_hud_controller.h"
+#include "home/home_window/home_window.h"
+#include "home/lives/lives_window.h"
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "home/notices/notice_windows.h"
+#include "home/top_panel/top_panel_controller.h"
 #include "level/ui/game_window_installer.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
@@ -97,6 +103,24 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
+    registry.Register<HomeWindow>("HomeWindow");
+    registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
+    registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");
+    registry.Register<UserInfoView>("UserInfoView");
+    registry.Register<SideIconsPanelView>("SideIconsPanelView");
+    registry.Register<TopPanelController>("TopPanelController");
+    registry.Register<CoinsTopPanelElement>("CoinsTopPanelElement");
+    registry.Register<LivesTopPanelElement>("LivesTopPanelElement");
+    registry.Register<HomeHUDController>("HomeHUDController");
+    registry.Register<HomeHUDElement>("HomeHUDElement");
+    registry.Register<LivesWindow>("LivesWindow");
+    registry.Register<LivesWindowView>("LivesWindowView");
+    registry.Register<LivesHolder>("LivesHolder");
+    registry.Register<LiveIcon>("LiveIcon");
+    registry.Register<UnlockBoosterWindow>("UnlockBoosterWindow");
+    registry.Register<AdBreakWindow>("AdBreakWindow");
+    registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
+    registry.Register<TestWindowWithParameters>("TestWindowWithParameters");
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
 }

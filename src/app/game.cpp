@@ -39,6 +39,8 @@
 #include "engine/services/notifications/notification_center.h"
 #include "engine/services/remote_config/published_values_provider.h"
 #include "engine/tween/tween_runner.h"
+#include "home/home_hud/home_hud_controller.h"
+#include "home/top_panel/top_panel_controller.h"
 #include "ui/controls/ui_effects_holder.h"
 #include "ui/controls/ui_hider.h"
 #include "ui/input/input_provider.h"
@@ -103,6 +105,19 @@ void BindShared(Container& container, const std::shared_ptr<T>& instance) {
 template <class T>
 void BindCanvasPart(Container& container, SceneObject& canvas) {
     BindShared(container, std::static_pointer_cast<T>(Require<T>(canvas, "").shared_from_this()));
+}
+
+// The top panel and the home bar stand over the windows and under the reward flights and the blocker; both are
+// bound for the windows that slide or switch them.
+void AddHomeBars(Container& container, SceneObject& canvas, ComponentRegistry& components, TemplateLibrary& templates) {
+    auto bars = components.Instantiate(templates.Get("UI/HomeBars"));
+    const int windows = RequireNode(canvas, "Windows").SiblingIndex();
+    canvas.AddChild(bars);
+    bars->SetSiblingIndex(windows + 1);
+    BindShared(container, std::static_pointer_cast<TopPanelController>(
+                              Require<TopPanelController>(*bars, "TopPanel").shared_from_this()));
+    BindShared(container, std::static_pointer_cast<HomeHUDController>(
+                              Require<HomeHUDController>(*bars, "HomeHUD").shared_from_this()));
 }
 
 std::shared_ptr<AssetStore> OpenAssets(const GameOptions& options) {
@@ -240,6 +255,7 @@ std::shared_ptr<SceneObject> Game::CreateScreen() {
     BindCanvasPart<UIBlocker>(container, *object);
     BindCanvasPart<UIHider>(container, *object);
     BindCanvasPart<UIEffectsHolder>(container, *object);
+    AddHomeBars(container, *object, *parts.Components, *parts.Templates);
     return object;
 }
 

@@ -12,6 +12,7 @@
 #include "economy/inventory/inventory_installer.h"
 #include "economy/rewards/level_rewards_installer.h"
 #include "economy/user_data/user_data_installer.h"
+#include "home/home_window/home_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "level/flow/level_flow_installer.h"
 #include "level/ui/game_window_installer.h"
@@ -50,6 +51,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
+        MakeInstallerEntry<HomeInstaller>("HomeInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),

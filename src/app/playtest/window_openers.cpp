@@ -1,7 +1,11 @@
 #include "app/playtest/window_openers.h"
 
+#include "home/boosters/unlock_booster_window.h"
+#include "home/home_window/home_window.h"
+#include "home/lives/lives_window.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "home/notices/notice_windows.h"
 #include "level/ui/game_window.h"
 #include "level/ui/pause_window.h"
 #include "ui/windows/no_internet_window.h"
@@ -15,6 +19,12 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<NoInternetWindow>(),
         OpenerOf<GameWindow>(),
         OpenerOf<PauseWindow>(),
+        OpenerOf<HomeWindow>(),
+        OpenerOf<LivesWindow>(),
+        OpenerOf<UnlockBoosterWindow>(UnlockBoosterWindowParameters{.BoosterType = BoosterType::Hammer}),
+        OpenerOf<AdBreakWindow>(),
+        OpenerOf<EnableNotificationsWindow>(),
+        OpenerOf<TestWindowWithParameters>(TestWindowWithParametersParameters{}),
     };
 }
 

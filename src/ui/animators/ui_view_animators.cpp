@@ -1,6 +1,7 @@
 #include "ui/animators/ui_view_animators.h"
 
 #include "engine/async/completion_source.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/slider.h"
@@ -53,9 +54,11 @@ glm::vec3 UIElementMoveBetweenTargetsAnimator::PlaceOf(const std::string& marker
     return {marker.Rect().Center() - laidOut, _ownPosition.z};
 }
 
+// The places come from the layout, so a first use in the frame the element was made lays the canvas out first.
 void UIElementMoveBetweenTargetsAnimator::Resolve() {
     if (_resolved) return;
     _resolved = true;
+    if (auto* canvas = Object().GetComponentInParent<Canvas>()) canvas->Refresh();
     _initialPosition = PlaceOf(_initialPositionTarget);
     _finalPosition = PlaceOf(_finalPositionTarget);
 }

@@ -62,7 +62,7 @@ protected:
 private:
     Task<void> Slide(glm::vec3 from, glm::vec3 to, float duration, Ease ease);
     void Place(glm::vec3 position);
-    // The places, in the element's local space; a marker is measured from the last layout, so on first use.
+    // The places, in the element's local space, measured once from a fresh layout.
     void Resolve();
     glm::vec3 PlaceOf(const std::string& markerPath) const;
 

@@ -14,9 +14,12 @@ void AutomaticActionsSequenceInstaller::InstallBindings(Container& container) {
             auto handler = std::make_shared<AutomaticActionsSequenceByPriorityHandler>(owner.Resolve<UIBlocker>(),
                                                                                        owner.Resolve<FrameScheduler>());
             handler->Init(owner.Resolve<GeneralGameSettings>().AwaitBetweenAutomaticActionsByPriority);
-            // The home actions register here in the order of the game's action table (daily rewards, location
-            // colouring, booster unlock, welcome back, new avatar, lives, battle-pass announcement, shop
-            // promotion): that order, not the priority, decides between equal priorities.
+            // Every feature binds its home action as this contract; they register in binding order, which the
+            // features keep to the game's action table (daily rewards, location colouring, booster unlock, welcome
+            // back, new avatar, lives, battle-pass announcement, shop promotion): that order, not the priority,
+            // decides between equal priorities.
+            for (auto& action : owner.ResolveAll<IAutomaticSequenceActionByPriority>())
+                handler->RegisterSequenceActionInitially(std::move(action));
             return handler;
         })
         .AsSingle();

@@ -1,0 +1,21 @@
+#include "home/home_window/home_installer.h"
+
+#include "contracts/level/home_screen.h"
+#include "engine/di/container.h"
+#include "home/boosters/unlock_booster_window.h"
+#include "home/lives/lives_window.h"
+
+namespace plumerin {
+
+// The pop-up queue takes every action bound here, in binding order. Without boosters there is nothing to unlock.
+void HomeInstaller::InstallBindings(Container& container) {
+    if (container.HasBinding<IBoosterUnlocks>())
+        container.Bind<IAutomaticSequenceActionByPriority, UnlockBoosterActionByPriority>()
+            .To<UnlockBoosterActionByPriority>()
+            .AsSingle();
+    container.Bind<IAutomaticSequenceActionByPriority, OpenLivesWindowActionByPriority>()
+        .To<OpenLivesWindowActionByPriority>()
+        .AsSingle();
+}
+
+}  // namespace plumerin

@@ -1,0 +1,15 @@
+// Binds the home screen's pop-up actions: the booster unlock and, last of all, the lives window.
+#pragma once
+
+#include "core/installers/auto_inject_installer.h"
+
+namespace plumerin {
+
+class HomeInstaller final : public AutoInjectInstaller {
+public:
+    // After level play, whose boosters the unlock action needs.
+    AutoInjectionPriorities Priority() const override { return AutoInjectionPriorities::Low; }
+    void InstallBindings(Container& container) override;
+};
+
+}  // namespace plumerin

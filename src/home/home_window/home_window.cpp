@@ -1,0 +1,171 @@
+#include "home/home_window/home_window.h"
+
+#include "contracts/level/level_data.h"
+#include "contracts/level/level_flow.h"
+#include "core/haptics/vibrations_player.h"
+#include "economy/profile/profile_settings.h"
+#include "economy/profile/user_avatar_frame_handler.h"
+#include "economy/profile/user_avatar_handler.h"
+#include "economy/profile/username_handler.h"
+#include "engine/base/text.h"
+#include "engine/gui/button.h"
+#include "engine/gui/canvas_group.h"
+#include "engine/gui/image.h"
+#include "engine/gui/label.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/scene/component_registry.h"
+#include "engine/tween/tween_runner.h"
+#include "home/home_window/home_window_settings.h"
+#include "home/top_panel/top_panel_controller.h"
+#include "ui/animators/ui_view_animators.h"
+
+namespace plumerin {
+
+void UserInfoView::Load(const TemplateAttributes& attributes) {
+    _namePath = attributes.Required("name");
+    _avatarPath = attributes.Required("avatar");
+    _framePath = attributes.Required("frame");
+    _newAvatarPath = attributes.Required("newAvatar");
+    _decorationPaths = attributes.Paths("decorations");
+    _fadeAnimationDuration = attributes.Float("fadeDuration", _fadeAnimationDuration);
+}
+
+void UserInfoView::Construct(IUsernameHandler& username, IUserAvatarHandler& avatars, IUserAvatarFrameHandler& frames,
+                             UserDataSettings& settings, TweenRunner& tweens) {
+    _username = &username;
+    _avatars = &avatars;
+    _frames = &frames;
+    _settings = &settings;
+    _tweens = &tweens;
+}
+
+void UserInfoView::UpdateView() {
+    Require<Label>(Object(), _namePath).SetText(_username->CurrentUsername());
+    if (const auto* sprite = _avatars->GetAvatarSprite(_avatars->AvatarID()))
+        Require<Image>(Object(), _avatarPath).SetSprite(*sprite);
+    RequireNode(Object(), _newAvatarPath).SetActive(!_avatars->SavedInfo().SeenWindowAfterNewAvatars);
+    ShowFrame();
+}
+
+// A frame without settings keeps the look it has.
+void UserInfoView::ShowFrame() {
+    const auto* setting = _frames->GetAvatarFrameSetting(_frames->AvatarFrameID());
+    if (!setting) return;
+    auto& frame = Require<Image>(Object(), _framePath);
+    frame.Color = setting->Color;
+    frame.SetSprite(_settings->UserAvatarFrameSettings.FrameSprite(*setting));
+    const auto& sprites = setting->AdditionalDecorationSprites;
+    for (std::size_t i = 0; i < _decorationPaths.size(); ++i) {
+        auto& decoration = Require<Image>(Object(), _decorationPaths[i]);
+        decoration.Object().SetActive(i < sprites.size());
+        if (i < sprites.size()) decoration.SetSprite(sprites[i]);
+    }
+}
+
+glm::vec3 UserInfoView::GetAvatarImagePosition() const {
+    const auto center = Require<RectTransform>(Object(), _avatarPath).Rect().Center();
+    return {center, 0.0f};
+}
+
+Task<void> UserInfoView::HideView() {
+    auto& group = Require<CanvasGroup>(Object(), "");
+    _tweens->KillTweensOf(&group);
+    const Handle<Component> held(&group);
+    auto fade = _tweens->Fade([held] { return held ? static_cast<CanvasGroup&>(*held).Alpha : 0.0f; },
+                              [held](const float& alpha) {
+                                  if (held) static_cast<CanvasGroup&>(*held).Alpha = alpha;
+                              },
+                              0.0f, _fadeAnimationDuration);
+    fade.SetTarget(group);
+    co_await fade.Wait(DestroyToken());
+}
+
+// Icons that become active later are not limited; the count keeps one more than the setting says.
+void SideIconsPanelView::OnEnabled() {
+    if (std::exchange(_limited, true)) return;
+    int position = 0;
+    for (const auto& path : _iconPaths) {
+        auto& icon = RequireNode(Object(), path);
+        if (!icon.IsActiveSelf()) continue;
+        if (position > _settings->MaxSideBarIcons) icon.SetActive(false);
+        ++position;
+    }
+}
+
+void HomeWindow::Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow,
+                           IVibrationsPlayer& vibrations) {
+    _levels = &levels;
+    _levelFlow = std::move(levelFlow);
+    _vibrations = &vibrations;
+}
+
+UserInfoView& HomeWindow::GetUserInfoView() const { return Require<UserInfoView>(Object(), "SafeArea/Upper/User"); }
+
+// The saved index is already the next level's number. The location's name stays empty until colouring sets it.
+Task<void> HomeWindow::OnWindowOpened() {
+    const auto* saved = _levels->SavedInfo();
+    Require<Label>(Object(), "SafeArea/PlayGroup/Play/Content/Caption")
+        .SetText(Format("Level {0}", saved ? saved->currentLevelIndex : 1));
+    Require<Label>(Object(), "SafeArea/Location").SetText("");
+    _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
+    return UIWindow::OnWindowOpened();
+}
+
+Task<void> HomeWindow::OnWindowFocused() {
+    GetUserInfoView().UpdateView();
+    return UIWindow::OnWindowFocused();
+}
+
+// Whether a level may start (lives) is the level flow's to decide.
+void HomeWindow::PlayLevelButton() {
+    _vibrations->LightFeedback();
+    _levelFlow.Get().FirePlayLevelSignal();
+}
+
+void HomeWindowSlides::Load(const TemplateAttributes& attributes) {
+    _left = attributes.Required("left");
+    _right = attributes.Required("right");
+    _play = attributes.Required("play");
+    _upper = attributes.Required("upper");
+}
+
+UIElementMoveBetweenTargetsAnimator& HomeWindowSlides::Find(const Component& animator, const std::string& path) {
+    auto* window = animator.Object().GetComponentInParent<UIWindow>();
+    assert(window && "a home animator stands inside its window");
+    return Require<UIElementMoveBetweenTargetsAnimator>(window->Object(), path);
+}
+
+void HomeWindowSlidesAnimator::Load(const TemplateAttributes& attributes) {
+    WindowOpenCloseFadeAnimator::Load(attributes);
+    _slides.Load(attributes);
+}
+
+void HomeWindowSlidesAnimator::Construct(TweenRunner& tweens, TopPanelController& topPanel) {
+    WindowOpenCloseFadeAnimator::Construct(tweens);
+    _topPanel = &topPanel;
+}
+
+Task<void> HomeWindowOpenAnimator::PlayAnimationFlow() {
+    for (auto* slide : {&_slides.Left(*this), &_slides.Right(*this), &_slides.Play(*this), &_slides.Upper(*this)})
+        Detach(slide->SlideToInitialPosition());
+    _topPanel->PlayShowAnimation();
+    co_await WindowOpenCloseFadeAnimator::PlayAnimationFlow();
+}
+
+void HomeWindowCloseAnimator::Load(const TemplateAttributes& attributes) {
+    HomeWindowSlidesAnimator::Load(attributes);
+    _userInfoPath = attributes.Required("userInfo");
+}
+
+Task<void> HomeWindowCloseAnimator::PlayAnimationFlow() {
+    SetInteractivity(false);
+    _topPanel->PlayHideAnimation();
+    auto* window = Object().GetComponentInParent<UIWindow>();
+    Detach(Require<UserInfoView>(window->Object(), _userInfoPath).HideView());
+    for (auto* slide : {&_slides.Left(*this), &_slides.Right(*this), &_slides.Upper(*this)})
+        Detach(slide->SlideToFinalPosition());
+    co_await _slides.Play(*this).SlideToFinalPosition();
+    co_await WindowOpenCloseFadeAnimator::PlayAnimationFlow();
+}
+
+}  // namespace plumerin

@@ -1,0 +1,146 @@
+// The home screen between levels: the next level's number on the Play button, the player's block, the side bars
+// that the event buttons fill, and the animators that slide its groups in and out.
+#pragma once
+
+#include "engine/di/container.h"
+#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "ui/animators/window_open_close_fade_animator.h"
+#include "ui/windows/ui_window.h"
+
+#include <glm/vec3.hpp>
+
+#include <string>
+#include <vector>
+
+namespace plumerin {
+
+class CanvasGroup;
+class ILevelDataHandler;
+class ILevelFlowController;
+class IUserAvatarFrameHandler;
+class IUserAvatarHandler;
+class IUsernameHandler;
+class IVibrationsPlayer;
+class TopPanelController;
+class TweenRunner;
+class UIElementMoveBetweenTargetsAnimator;
+struct HomeWindowSettings;
+struct UserDataSettings;
+
+// The player's name, avatar and frame, with the badge that tells of avatars not yet seen.
+class UserInfoView final : public Component {
+public:
+    // `name`, `avatar`, `frame`, `newAvatar`: paths; `decorations`: paths of the frame's extra images;
+    // `fadeDuration`.
+    void Load(const TemplateAttributes& attributes);
+    void Construct(IUsernameHandler& username, IUserAvatarHandler& avatars, IUserAvatarFrameHandler& frames,
+                   UserDataSettings& settings, TweenRunner& tweens);
+
+    void UpdateView();
+    glm::vec3 GetAvatarImagePosition() const;
+    // Ends when the block has faded out; cancelled with the block.
+    Task<void> HideView();
+
+protected:
+    void OnCreated() override { UpdateView(); }
+
+private:
+    void ShowFrame();
+
+    std::string _namePath;
+    std::string _avatarPath;
+    std::string _framePath;
+    std::string _newAvatarPath;
+    std::vector<std::string> _decorationPaths;
+    float _fadeAnimationDuration = 0.3f;
+    IUsernameHandler* _username = nullptr;
+    IUserAvatarHandler* _avatars = nullptr;
+    IUserAvatarFrameHandler* _frames = nullptr;
+    UserDataSettings* _settings = nullptr;
+    TweenRunner* _tweens = nullptr;
+};
+
+// Keeps a side bar from crowding: once, when it first shows, it hides the active icons past the configured count.
+class SideIconsPanelView final : public Component {
+public:
+    // `icons`: the icons' paths in order.
+    void Load(const TemplateAttributes& attributes) { _iconPaths = attributes.Paths("icons"); }
+    void Construct(HomeWindowSettings& settings) { _settings = &settings; }
+
+protected:
+    void OnEnabled() override;
+
+private:
+    std::vector<std::string> _iconPaths;
+    HomeWindowSettings* _settings = nullptr;
+    bool _limited = false;
+};
+
+class HomeWindow final : public UIWindow {
+public:
+    TypeId WindowType() const override { return TypeId::Of<HomeWindow>(); }
+    void Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow, IVibrationsPlayer& vibrations);
+
+    void PlayLevelButton();
+    UserInfoView& GetUserInfoView() const;
+
+protected:
+    Task<void> OnWindowOpened() override;
+    Task<void> OnWindowFocused() override;
+
+private:
+    ILevelDataHandler* _levels = nullptr;
+    Lazy<ILevelFlowController> _levelFlow{nullptr};
+    IVibrationsPlayer* _vibrations = nullptr;
+    ConnectionGroup _buttons;
+};
+
+// The four groups of the home screen, as the open and close animations slide them.
+class HomeWindowSlides {
+public:
+    // `left`, `right`, `play`, `upper`: paths, from the window, of the groups' slide animators.
+    void Load(const TemplateAttributes& attributes);
+    UIElementMoveBetweenTargetsAnimator& Left(const Component& animator) const { return Find(animator, _left); }
+    UIElementMoveBetweenTargetsAnimator& Right(const Component& animator) const { return Find(animator, _right); }
+    UIElementMoveBetweenTargetsAnimator& Play(const Component& animator) const { return Find(animator, _play); }
+    UIElementMoveBetweenTargetsAnimator& Upper(const Component& animator) const { return Find(animator, _upper); }
+
+private:
+    static UIElementMoveBetweenTargetsAnimator& Find(const Component& animator, const std::string& path);
+
+    std::string _left;
+    std::string _right;
+    std::string _play;
+    std::string _upper;
+};
+
+// The base of the home window's animators: the four groups, the top panel and the window's fade.
+class HomeWindowSlidesAnimator : public WindowOpenCloseFadeAnimator {
+public:
+    void Load(const TemplateAttributes& attributes);
+    void Construct(TweenRunner& tweens, TopPanelController& topPanel);
+
+protected:
+    HomeWindowSlides _slides;
+    TopPanelController* _topPanel = nullptr;
+};
+
+// Slides the groups in from off screen and the top panel back, then fades the window in.
+class HomeWindowOpenAnimator final : public HomeWindowSlidesAnimator {
+public:
+    Task<void> PlayAnimationFlow() override;
+};
+
+// Slides the groups and the top panel away and fades the player's block and then the window out.
+class HomeWindowCloseAnimator final : public HomeWindowSlidesAnimator {
+public:
+    // Also `userInfo`: the path, from the window, of the player's block.
+    void Load(const TemplateAttributes& attributes);
+    Task<void> PlayAnimationFlow() override;
+
+private:
+    std::string _userInfoPath;
+};
+
+}  // namespace plumerin

@@ -1,0 +1,101 @@
+// The interface canvas with the home bars as the game builds it, over real lives and a real inventory on a clock
+// the test moves, reward flights that the test lands by hand, and the shipped settings of the home screen.
+#pragma once
+
+#include "economy/economy_fixture.h"
+#include "economy/lives/lives_window_config.h"
+#include "engine/gui/label.h"
+#include "home/boosters/unlock_booster_window.h"
+#include "home/home_hud/home_hud_controller.h"
+#include "home/home_window/home_window.h"
+#include "home/home_window/home_window_settings.h"
+#include "home/lives/lives_window.h"
+#include "home/top_panel/top_panel_controller.h"
+#include "level/boosters/booster_description_config.h"
+#include "support/packed_records.h"
+#include "ui/animators/ui_view_animators.h"
+#include "ui/effects/ui_effects_provider.h"
+#include "ui/timers/text_timer.h"
+#include "ui/windows/window_fixture.h"
+
+#include <string>
+#include <vector>
+
+namespace plumerin {
+
+// Reward flights by view id; each waits until the test lands it.
+class HeldFlights final : public IUIEffectsProvider {
+public:
+    void Register(UIEffectsCollectorView&) override {}
+    void UnRegister(UIEffectsCollectorView&) override {}
+    Task<void> PlayEffect(std::string viewId, std::shared_ptr<ParticleViewOptions>) override {
+        Requested.push_back(viewId);
+        co_await CompletionSource<>(_landing).Wait();
+    }
+    void Land() { std::exchange(_landing, {}).TrySetResult(); }
+
+    std::vector<std::string> Requested;
+
+private:
+    CompletionSource<> _landing;
+};
+
+// What the windows switch on, in order: "LivesFull on" and the like.
+class SwitchRecorder final : public INotificationsManager {
+public:
+    const ::plumerin::NotificationData& NotificationData() const override { return _data; }
+    Event<>& NotificationStatusChanged() override { return _changed; }
+    void Send(NotificationType, TimeSpan) override {}
+    void ChangeAllNotificationStatus(bool) override {}
+    void ChangeNotificationStatus(NotificationType type, bool status) override {
+        Switched.push_back(EnumName(type) + (status ? " on" : " off"));
+    }
+    void CancelNotification(NotificationType) override {}
+
+    std::vector<std::string> Switched;
+
+private:
+    ::plumerin::NotificationData _data;
+    Event<> _changed;
+};
+
+// A flight's collector is the effects' own concern; here it only has to stand in the template.
+class CollectorStandIn final : public Component {};
+
+class HomeTest : public WindowTest {
+protected:
+    HomeTest();
+
+    // The bars of the game, placed over the windows as the game places them.
+    SceneObject& Bars() const { return *_bars; }
+    TopPanelController& TopPanel() const { return Require<TopPanelController>(*_bars, "TopPanel"); }
+    HomeHUDController& HUD() const { return Require<HomeHUDController>(*_bars, "HomeHUD"); }
+    bool Shown(std::string_view path) const { return RequireNode(*_bars, path).IsActiveInHierarchy(); }
+    std::string Text(std::string_view path) const { return Require<Label>(*_bars, path).Text(); }
+    static std::string TextIn(const UIWindow& window, std::string_view path) {
+        return Require<Label>(window.Object(), path).Text();
+    }
+    static bool ShownIn(const UIWindow& window, std::string_view path) {
+        return RequireNode(window.Object(), path).IsActiveInHierarchy();
+    }
+    template <class T>
+    std::shared_ptr<T> Open() {
+        auto opening = Handler().CreateWindow<T>();
+        Frames(0.6f);
+        EXPECT_TRUE(opening.IsDone());
+        return opening.IsDone() ? opening.Get() : nullptr;
+    }
+    std::string WindowPath(const UIWindow& window, std::string_view path) const {
+        return "Windows/" + window.WindowName() + "/" + std::string(path);
+    }
+
+    testing::Wallet wallet;
+    testing::SettableLevel level;
+    std::shared_ptr<HeldFlights> flights = std::make_shared<HeldFlights>();
+    std::shared_ptr<SwitchRecorder> switches = std::make_shared<SwitchRecorder>();
+
+private:
+    std::shared_ptr<SceneObject> _bars;
+};
+
+}  // namespace plumerin
