@@ -11,6 +11,8 @@
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "level/boosters/booster_views.h"
+#include "level/boosters/hammer_booster.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -96,6 +98,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
+    registry.Register<BoosterView>("BoosterView");
+    registry.Register<BoosterHelperView>("BoosterHelperView");
+    registry.Register<BoosterModeWindowAnimation>("BoosterModeWindowAnimation");
+    registry.Register<HammerBoosterAnimation>("HammerBoosterAnimation");
     RegisterBoardComponents(registry);
 }
 

@@ -27,6 +27,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/component_registry.h"
+#include "level/boosters/boosters_installer.h"
 #include "ui/cameras/game_camera_resizer.h"
 #include "ui/cameras/game_cameras_controller.h"
 
@@ -91,7 +92,8 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
         StackingInstaller().InstallBindings(container);
         container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
         container.Bind<IGameStatsProvider>().FromInstance(std::make_shared<PreviewGameStats>());
-        container.Bind<IGameStateSaveManager, PreviewGameStateSave>().FromInstance(_save);
+        container.Bind<IGameStateSaveManager, ILevelProgressSaver, PreviewGameStateSave>().FromInstance(_save);
+        BoostersInstaller().InstallBindings(container);
         container.Bind<IGameCameraFitSource, PreviewFitSource>()
             .FromMethod([](Container& owner) {
                 return std::make_shared<PreviewFitSource>(owner.Resolve<ILevelViewProvider>(),

@@ -5,6 +5,7 @@
 
 #include "board/records/game_state_save.h"
 #include "contracts/economy/location_coins.h"
+#include "contracts/level/boosters.h"
 #include "contracts/level/game_stats.h"
 #include "contracts/level/require_update_to_current_level.h"
 #include "contracts/level/saved_level_index.h"
@@ -60,9 +61,14 @@ private:
 
 // The in-level save, kept in memory. A board built from level data starts its colour progress afresh, since a
 // clear that ended after the last level's reset may have left an entry behind; a resumed board keeps its own.
-class PreviewGameStateSave final : public IGameStateSaveManager, public IRequireUpdateToCurrentLevel {
+class PreviewGameStateSave final : public IGameStateSaveManager,
+                                   public IRequireUpdateToCurrentLevel,
+                                   public ILevelProgressSaver {
 public:
     GameStateSaveData& SaveData() override { return _data; }
+    // Counted only: the preview keeps no file.
+    void SaveLevelProgress() override { ++_saves; }
+    int Saves() const { return _saves; }
     // The board about to be built: the level's own data, or a save to resume.
     void TakeLevelData(std::shared_ptr<GridData> level);
     void TakeSaved(GameStateSaveData saved);
@@ -72,6 +78,7 @@ public:
 private:
     GameStateSaveData _data;
     bool _fromLevelData = false;
+    int _saves = 0;
 };
 
 // The counter's strip at the top is not free; the rest of the screen is.
