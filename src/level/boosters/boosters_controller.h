@@ -6,6 +6,7 @@
 #include "core/saves/base_save_wrapper.h"
 #include "engine/async/cancellation.h"
 #include "engine/base/record.h"
+#include "engine/di/lifecycle.h"
 
 #include <map>
 #include <memory>
@@ -49,7 +50,9 @@ public:
     virtual std::shared_ptr<IBooster> Create(BoosterType type) = 0;
 };
 
-class BoostersController final : public InitializableSaveWrapper<BoostersData>, public IBoostersController {
+class BoostersController final : public InitializableSaveWrapper<BoostersData>,
+                                 public IBoostersController,
+                                 public IDisposable {
 public:
     BoostersController(std::shared_ptr<BoostersConfig> config, ILevelDataHandler& levels,
                        IInventoryController& inventory, IGameFieldAnalyticsService& analytics, SignalBus& bus,
@@ -67,6 +70,9 @@ public:
     bool InBoosterMode() const override { return _inBoosterMode; }
     Event<BoosterType>& BoosterModeEntered() override { return _modeEntered; }
     Event<>& BoosterModeExited() override { return _modeExited; }
+
+    // A booster waiting at shutdown ends, so that no suspended run outlives the service.
+    void Dispose() override { CancelActiveBooster(); }
 
     bool IsActive() const { return _active; }
     BoosterType CurrentBoosterType() const { return _currentType; }
