@@ -15,8 +15,10 @@
 #include "board/movement/stack_movement_controller.h"
 #include "board/objectives/objectives_handler.h"
 #include "board/records/grid_validation.h"
+#include "board/tiles/tile.h"
 #include "board/tiles/tile_color_config.h"
 #include "board/tiles/tile_interaction.h"
+#include "board/tiles/tile_stack.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/text.h"
 #include "engine/di/container.h"
@@ -101,6 +103,17 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
             })
             .AsSingle();
         container.Bind<ISavedLevelIndex>().FromInstance(std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
+        // Level play binds the level's analytics once it is built; until then the preview reads its own.
+        if (!container.HasBinding<IGameFieldAnalyticsService>()) {
+            container.Bind<ILevelAnalyticsReadings>()
+                .FromMethod([](Container& owner) {
+                    return std::make_shared<PreviewLevelReadings>(owner.Resolve<ISavedLevelIndex>(),
+                                                                  owner.Resolve<IGameStatsProvider>(),
+                                                                  owner.Resolve<ILocationCoinsHandler>());
+                })
+                .AsSingle();
+            container.Bind<IGameFieldAnalyticsService>().To<GameFieldAnalyticsService>().AsSingle();
+        }
     };
     _game = std::make_unique<Game>(game, window);
     auto& project = _game->ProjectContainer();
@@ -213,6 +226,14 @@ glm::vec2 BoardPreview::CellPixel(int column, int row) const {
     auto* cell = View().Grid().FindCell({column, row});
     if (!cell) throw std::runtime_error(Format("no cell at {0} {1}", column, row));
     return PixelOf(cell->GetTransform().Position() + glm::vec3(0.0f, 0.2f, 0.0f));
+}
+
+glm::vec2 BoardPreview::PilePixel(int column, int row) const {
+    auto* cell = View().Grid().FindCell({column, row});
+    if (!cell) throw std::runtime_error(Format("no cell at {0} {1}", column, row));
+    const auto& tiles = cell->Stack().TilesList();
+    if (tiles.empty()) return CellPixel(column, row);
+    return PixelOf(tiles.back()->GetTransform().Position());
 }
 
 void BoardPreview::Pointer(int phase, glm::vec2 at) {

@@ -73,6 +73,9 @@ public:
     // Window pixels (from the top left) where a hand slot's pile and a cell show.
     glm::vec2 SlotPixel(int slot) const;
     glm::vec2 CellPixel(int column, int row) const;
+    // The middle of the top tile of the cell's pile, where a tap meets that pile and no pile in front of it;
+    // the cell's own pixel when it has no pile.
+    glm::vec2 PilePixel(int column, int row) const;
     // The pointer, as the player moves it; each event takes one step.
     void Press(glm::vec2 at);
     void MoveTo(glm::vec2 to, int steps);

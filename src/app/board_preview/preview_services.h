@@ -9,6 +9,7 @@
 #include "contracts/level/game_stats.h"
 #include "contracts/level/require_update_to_current_level.h"
 #include "contracts/level/saved_level_index.h"
+#include "core/analytics/level_analytics_services.h"
 #include "engine/scene/handle.h"
 #include "ui/cameras/game_camera_resizer.h"
 
@@ -79,6 +80,23 @@ private:
     GameStateSaveData _data;
     bool _fromLevelData = false;
     int _saves = 0;
+};
+
+// What the level's analytics read, from the preview's own level index, statistics and coins.
+class PreviewLevelReadings final : public ILevelAnalyticsReadings {
+public:
+    PreviewLevelReadings(const ISavedLevelIndex& level, IGameStatsProvider& stats, const ILocationCoinsHandler& coins)
+        : _level(level), _stats(stats), _coins(coins) {}
+    int LevelNumber() const override { return _level.SavedLevelIndex(); }
+    int MoveCount() const override { return _stats.Stats().MoveCount; }
+    TimeSpan LevelPlayTime() const override { return _stats.Stats().LevelPlayTime; }
+    float LocationCoins() const override { return _coins.LocationCoins(); }
+    int RemainingLives() const override { return 5; }
+
+private:
+    const ISavedLevelIndex& _level;
+    IGameStatsProvider& _stats;
+    const ILocationCoinsHandler& _coins;
 };
 
 // The counter's strip at the top is not free; the rest of the screen is.
