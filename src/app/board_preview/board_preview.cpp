@@ -19,6 +19,7 @@
 #include "board/tiles/tile_color_config.h"
 #include "board/tiles/tile_interaction.h"
 #include "board/tiles/tile_stack.h"
+#include "economy/inventory/inventory_controller.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/text.h"
 #include "engine/di/container.h"
@@ -29,6 +30,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/component_registry.h"
+#include "level/boosters/boosters_config.h"
 #include "level/boosters/boosters_installer.h"
 #include "ui/cameras/game_camera_resizer.h"
 #include "ui/cameras/game_cameras_controller.h"
@@ -117,6 +119,8 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     };
     _game = std::make_unique<Game>(game, window);
     auto& project = _game->ProjectContainer();
+    // The start-up sets the inventory up from the remote first-run counts; the preview starts from its save.
+    project.Resolve<IInventoryController>().Initialize({});
     if (project.Resolve<TemplateLibrary>().Exists("BoardPreview/Hud")) {
         auto hud = project.Resolve<ComponentRegistry>().Instantiate(
             project.Resolve<TemplateLibrary>().Get("BoardPreview/Hud"));
@@ -293,9 +297,44 @@ void BoardPreview::Command(const std::string& line) {
         Drag(slot, column, row, verb == "drop" ? 1.0f : std::min(share, 0.99f));
     } else if (verb == "release") {
         Release();
+    } else if (verb == "booster") {
+        std::string name;
+        words >> name;
+        UseBooster(name);
+    } else if (verb == "exit") {
+        Project().Resolve<IBoostersController>().CancelBoosterMode();
+        Advance(Step);
+    } else if (verb == "tap-cell") {
+        int column = 0;
+        int row = 0;
+        words >> column >> row;
+        Press(PilePixel(column, row));
+        Release();
+    } else if (verb == "lift") {
+        // Holds a cell's pile and carries it a share of the way to another cell, as the swap booster takes it.
+        int column = 0;
+        int row = 0;
+        int toColumn = 0;
+        int toRow = 0;
+        float share = 1.0f;
+        words >> column >> row >> toColumn >> toRow >> share;
+        const glm::vec2 from = PilePixel(column, row);
+        Press(from);
+        MoveTo(from + (CellPixel(toColumn, toRow) - from) * share, 12);
+        Advance(0.15);
     } else {
         throw std::runtime_error("unknown command '" + verb + "'");
     }
+}
+
+void BoardPreview::UseBooster(const std::string& name) {
+    const auto type = ParseEnum<BoosterType>(name);
+    if (!type) throw std::runtime_error("no booster '" + name + "': Hammer, SwapPiles or SwitchHand");
+    auto& inventory = Project().Resolve<IInventoryController>();
+    const auto member = Project().Resolve<BoostersConfig>().GetInventoryType(*type);
+    if (inventory.GetInventoryMemberCount(member) <= 0) inventory.IncreaseInventoryMember(member, 1);
+    Detach(Project().Resolve<IBoostersController>().UseBooster(*type));
+    Advance(Step);
 }
 
 void BoardPreview::Run(const std::string& script) {

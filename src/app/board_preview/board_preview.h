@@ -82,7 +82,10 @@ public:
     void Release();
     // Press on the slot's pile, carry it a share of the way to the cell and, for a whole drop, let go there.
     void Drag(int slot, int column, int row, float share = 1.0f);
-    // drop SLOT COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE, separated by ';'.
+    // Starts a booster by its type's name (Hammer, SwapPiles, SwitchHand), with a unit given when none is left.
+    void UseBooster(const std::string& name);
+    // drop SLOT COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE | booster NAME | exit |
+    // tap-cell COL ROW | lift COL ROW COL ROW SHARE, separated by ';'.
     void Run(const std::string& script);
     // The frame as drawn now; needs a window.
     void Shot(const std::filesystem::path& file);

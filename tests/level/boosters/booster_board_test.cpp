@@ -21,7 +21,6 @@ protected:
         Play(FlowerLevel(
             2, {{{0, 0}, {{1, 3}, {2, 2}}, nullptr}, {{1, 0}, {{3, 4}}, nullptr}, {{-1, 0}, {{4, 2}}, barrel}}));
         DealHand({{{0, 2}}, {{4, 3}}, {{5, 2}}});
-        Inventory().Initialize({});
         for (const auto type :
              {InventoryType::BoosterHammer, InventoryType::BoosterSwapPiles, InventoryType::BoosterSwitchHand})
             Inventory().IncreaseInventoryMember(type, 1);
