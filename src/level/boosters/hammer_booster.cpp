@@ -67,13 +67,14 @@ void HammerBooster::OnTap(TileStack& pile) {
     // A pile that is merging, being cleared or held by a swap belongs to that; hammering it too would pay it
     // twice or leave the merge with an emptied group list.
     if (pile.CurrentStackState() != StackState::Idle || !cell->StackSortingAllowed()) return;
+    if (!_wait) return;
     _tap.Disconnect();
     _hammering = true;
-    Detach(Hammer(std::static_pointer_cast<TileStack>(pile.shared_from_this()), _abort));
+    Detach(Hammer(std::static_pointer_cast<TileStack>(pile.shared_from_this()), *_wait, _abort));
 }
 
-Task<void> HammerBooster::Hammer(std::shared_ptr<TileStack> pile, CancellationToken abort) {
-    auto wait = *_wait;
+Task<void> HammerBooster::Hammer(std::shared_ptr<TileStack> pile, CompletionSource<bool> wait,
+                                 CancellationToken abort) {
     pile->SetStateMoving();
     auto& effect = _effects.Create(pile->TilesList().back()->Object());
     const auto strike = CancellationSource::Linked(abort, pile->DestroyToken());
@@ -97,6 +98,10 @@ Task<void> HammerBooster::Hammer(std::shared_ptr<TileStack> pile, CancellationTo
         co_await _scheduler.WaitUntil([pile] { return pile->CurrentStackState() == StackState::Idle; },
                                       pile->DestroyToken());
     } catch (const OperationCancelled&) {
+        // The board went away with the pile; the unit was spent on it all the same.
+        _hammering = false;
+        wait.TrySetResult(true);
+        co_return;
     }
     if (!abort.IsCancelled()) _movement.EnableMovement();
     _hammering = false;

@@ -68,7 +68,7 @@ public:
 
 private:
     void OnTap(TileStack& pile);
-    Task<void> Hammer(std::shared_ptr<TileStack> pile, CancellationToken abort);
+    Task<void> Hammer(std::shared_ptr<TileStack> pile, CompletionSource<bool> wait, CancellationToken abort);
 
     IInventoryController& _inventory;
     ITileStackTapObserver& _taps;
