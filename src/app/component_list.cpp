@@ -18,6 +18,8 @@
 #include "home/notices/notice_windows.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "level/ui/game_window_installer.h"
+#include "level/boosters/booster_views.h"
+#include "level/boosters/hammer_booster.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -121,6 +123,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AdBreakWindow>("AdBreakWindow");
     registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
     registry.Register<TestWindowWithParameters>("TestWindowWithParameters");
+    registry.Register<BoosterView>("BoosterView");
+    registry.Register<BoosterHelperView>("BoosterHelperView");
+    registry.Register<BoosterModeWindowAnimation>("BoosterModeWindowAnimation");
+    registry.Register<HammerBoosterAnimation>("HammerBoosterAnimation");
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
 }

@@ -16,8 +16,11 @@
 #include "board/movement/stack_movement_controller.h"
 #include "board/objectives/objectives_handler.h"
 #include "board/records/grid_validation.h"
+#include "board/tiles/tile.h"
 #include "board/tiles/tile_color_config.h"
 #include "board/tiles/tile_interaction.h"
+#include "board/tiles/tile_stack.h"
+#include "economy/inventory/inventory_controller.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/text.h"
 #include "engine/di/container.h"
@@ -28,6 +31,8 @@
 #include "engine/platform/window.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/component_registry.h"
+#include "level/boosters/boosters_config.h"
+#include "level/boosters/boosters_installer.h"
 #include "ui/cameras/game_camera_resizer.h"
 #include "ui/cameras/game_cameras_controller.h"
 
@@ -94,7 +99,8 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
         StackingInstaller().InstallBindings(container);
         container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
         container.Bind<IGameStatsProvider>().FromInstance(std::make_shared<PreviewGameStats>());
-        container.Bind<IGameStateSaveManager, PreviewGameStateSave>().FromInstance(_save);
+        container.Bind<IGameStateSaveManager, ILevelProgressSaver, PreviewGameStateSave>().FromInstance(_save);
+        BoostersInstaller().InstallBindings(container);
         container.Bind<IGameCameraFitSource, PreviewFitSource>()
             .FromMethod([](Container& owner) {
                 return std::make_shared<PreviewFitSource>(owner.Resolve<ILevelViewProvider>(),
@@ -106,9 +112,22 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
         container.Bind<ISavedLevelIndex, ILevelDataHandler, PreviewLevelIndex>().FromInstance(
             std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
         if (_options.ExtraBindings) _options.ExtraBindings(container);
+        // Level play binds the level's analytics once it is built; until then the preview reads its own.
+        if (!container.HasBinding<IGameFieldAnalyticsService>()) {
+            container.Bind<ILevelAnalyticsReadings>()
+                .FromMethod([](Container& owner) {
+                    return std::make_shared<PreviewLevelReadings>(owner.Resolve<ISavedLevelIndex>(),
+                                                                  owner.Resolve<IGameStatsProvider>(),
+                                                                  owner.Resolve<ILocationCoinsHandler>());
+                })
+                .AsSingle();
+            container.Bind<IGameFieldAnalyticsService>().To<GameFieldAnalyticsService>().AsSingle();
+        }
     };
     _game = std::make_unique<Game>(game, window);
     auto& project = _game->ProjectContainer();
+    // The start-up sets the inventory up from the remote first-run counts; the preview starts from its save.
+    project.Resolve<IInventoryController>().Initialize({});
     if (project.Resolve<TemplateLibrary>().Exists("BoardPreview/Hud")) {
         auto hud = project.Resolve<ComponentRegistry>().Instantiate(
             project.Resolve<TemplateLibrary>().Get("BoardPreview/Hud"));
@@ -206,6 +225,14 @@ glm::vec2 BoardPreview::CellPixel(int column, int row) const {
     return WindowPixelOf(*_game, CellWorldPoint(View(), column, row));
 }
 
+glm::vec2 BoardPreview::PilePixel(int column, int row) const {
+    auto* cell = View().Grid().FindCell({column, row});
+    if (!cell) throw std::runtime_error(Format("no cell at {0} {1}", column, row));
+    const auto& tiles = cell->Stack().TilesList();
+    if (tiles.empty()) return CellPixel(column, row);
+    return PixelOf(tiles.back()->GetTransform().Position());
+}
+
 void BoardPreview::Pointer(int phase, glm::vec2 at) {
     _pointer = at;
     _game->OnInput(PointerEvent{static_cast<PointerPhase>(phase), 1, at, {}, _time});
@@ -263,9 +290,44 @@ void BoardPreview::Command(const std::string& line) {
         Drag(slot, column, row, verb == "drop" ? 1.0f : std::min(share, 0.99f));
     } else if (verb == "release") {
         Release();
+    } else if (verb == "booster") {
+        std::string name;
+        words >> name;
+        UseBooster(name);
+    } else if (verb == "exit") {
+        Project().Resolve<IBoostersController>().CancelBoosterMode();
+        Advance(Step);
+    } else if (verb == "tap-cell") {
+        int column = 0;
+        int row = 0;
+        words >> column >> row;
+        Press(PilePixel(column, row));
+        Release();
+    } else if (verb == "lift") {
+        // Holds a cell's pile and carries it a share of the way to another cell, as the swap booster takes it.
+        int column = 0;
+        int row = 0;
+        int toColumn = 0;
+        int toRow = 0;
+        float share = 1.0f;
+        words >> column >> row >> toColumn >> toRow >> share;
+        const glm::vec2 from = PilePixel(column, row);
+        Press(from);
+        MoveTo(from + (CellPixel(toColumn, toRow) - from) * share, 12);
+        Advance(0.15);
     } else {
         throw std::runtime_error("unknown command '" + verb + "'");
     }
+}
+
+void BoardPreview::UseBooster(const std::string& name) {
+    const auto type = ParseEnum<BoosterType>(name);
+    if (!type) throw std::runtime_error("no booster '" + name + "': Hammer, SwapPiles or SwitchHand");
+    auto& inventory = Project().Resolve<IInventoryController>();
+    const auto member = Project().Resolve<BoostersConfig>().GetInventoryType(*type);
+    if (inventory.GetInventoryMemberCount(member) <= 0) inventory.IncreaseInventoryMember(member, 1);
+    Detach(Project().Resolve<IBoostersController>().UseBooster(*type));
+    Advance(Step);
 }
 
 void BoardPreview::Run(const std::string& script) {

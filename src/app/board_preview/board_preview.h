@@ -75,13 +75,19 @@ public:
     // Window pixels (from the top left) where a hand slot's pile and a cell show.
     glm::vec2 SlotPixel(int slot) const;
     glm::vec2 CellPixel(int column, int row) const;
+    // The middle of the top tile of the cell's pile, where a tap meets that pile and no pile in front of it;
+    // the cell's own pixel when it has no pile.
+    glm::vec2 PilePixel(int column, int row) const;
     // The pointer, as the player moves it; each event takes one step.
     void Press(glm::vec2 at);
     void MoveTo(glm::vec2 to, int steps);
     void Release();
     // Press on the slot's pile, carry it a share of the way to the cell and, for a whole drop, let go there.
     void Drag(int slot, int column, int row, float share = 1.0f);
-    // drop SLOT COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE, separated by ';'.
+    // Starts a booster by its type's name (Hammer, SwapPiles, SwitchHand), with a unit given when none is left.
+    void UseBooster(const std::string& name);
+    // drop SLOT COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE | booster NAME | exit |
+    // tap-cell COL ROW | lift COL ROW COL ROW SHARE, separated by ';'.
     void Run(const std::string& script);
     // The frame as drawn now; needs a window.
     void Shot(const std::filesystem::path& file);

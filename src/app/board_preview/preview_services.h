@@ -5,10 +5,12 @@
 
 #include "board/records/game_state_save.h"
 #include "contracts/economy/location_coins.h"
+#include "contracts/level/boosters.h"
 #include "contracts/level/game_stats.h"
 #include "contracts/level/level_data.h"
 #include "contracts/level/require_update_to_current_level.h"
 #include "contracts/level/saved_level_index.h"
+#include "core/analytics/level_analytics_services.h"
 #include "engine/scene/handle.h"
 #include "ui/cameras/game_camera_resizer.h"
 
@@ -62,9 +64,14 @@ private:
 
 // The in-level save, kept in memory. A board built from level data starts its colour progress afresh, since a
 // clear that ended after the last level's reset may have left an entry behind; a resumed board keeps its own.
-class PreviewGameStateSave final : public IGameStateSaveManager, public IRequireUpdateToCurrentLevel {
+class PreviewGameStateSave final : public IGameStateSaveManager,
+                                   public IRequireUpdateToCurrentLevel,
+                                   public ILevelProgressSaver {
 public:
     GameStateSaveData& SaveData() override { return _data; }
+    // Counted only: the preview keeps no file.
+    void SaveLevelProgress() override { ++_saves; }
+    int Saves() const { return _saves; }
     // The board about to be built: the level's own data, or a save to resume.
     void TakeLevelData(std::shared_ptr<GridData> level);
     void TakeSaved(GameStateSaveData saved);
@@ -74,6 +81,24 @@ public:
 private:
     GameStateSaveData _data;
     bool _fromLevelData = false;
+    int _saves = 0;
+};
+
+// What the level's analytics read, from the preview's own level index, statistics and coins.
+class PreviewLevelReadings final : public ILevelAnalyticsReadings {
+public:
+    PreviewLevelReadings(const ISavedLevelIndex& level, IGameStatsProvider& stats, const ILocationCoinsHandler& coins)
+        : _level(level), _stats(stats), _coins(coins) {}
+    int LevelNumber() const override { return _level.SavedLevelIndex(); }
+    int MoveCount() const override { return _stats.Stats().MoveCount; }
+    TimeSpan LevelPlayTime() const override { return _stats.Stats().LevelPlayTime; }
+    float LocationCoins() const override { return _coins.LocationCoins(); }
+    int RemainingLives() const override { return 5; }
+
+private:
+    const ISavedLevelIndex& _level;
+    IGameStatsProvider& _stats;
+    const ILocationCoinsHandler& _coins;
 };
 
 // The counter's strip at the top is not free; the rest of the screen is.

@@ -11,16 +11,6 @@
 #include "ui/input/input_provider.h"
 
 namespace plumerin {
-namespace {
-
-// The root of the pile's scene: a lifted pile leaves its slot but stays in its scene.
-SceneObject& SceneRootOf(SceneObject& object) {
-    auto* root = &object;
-    while (root->Parent()) root = root->Parent();
-    return *root;
-}
-
-}  // namespace
 
 StackMovementController::StackMovementController(IInputProvider& input, std::shared_ptr<LayersConfig> layers,
                                                  std::shared_ptr<StackMovementConfig> config, BoardRaycaster& raycaster,

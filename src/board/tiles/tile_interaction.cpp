@@ -12,6 +12,12 @@ namespace plumerin {
 
 GroundTile* FindGroundTile(SceneObject& object) { return object.GetComponentInParent<GroundTile>(); }
 
+SceneObject& SceneRootOf(SceneObject& object) {
+    auto* root = &object;
+    while (root->Parent()) root = root->Parent();
+    return *root;
+}
+
 void TileTapController::Subscribe() {
     if (_tap.IsConnected()) return;
     _tap = _inputProvider.Tap([this](glm::vec2 position) { OnTap(position); });

@@ -22,6 +22,8 @@ struct LayersConfig;
 
 // The cell among an object and its parents, if any.
 GroundTile* FindGroundTile(SceneObject& object);
+// The root of the object's scene: a lifted pile leaves its slot or cell but stays in its scene.
+SceneObject& SceneRootOf(SceneObject& object);
 
 class BaseTileInteractionController : public IDisposable {
 public:
