@@ -11,6 +11,11 @@
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "level/state/revive/revive_effect.h"
+#include "level/ui/level_end/confetti_shower.h"
+#include "level/ui/level_end/level_completed_view.h"
+#include "level/ui/level_end/level_end_windows.h"
+#include "level/ui/level_end/revive_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -96,6 +101,13 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
+    registry.Register<ReviveWindow>("ReviveWindow");
+    registry.Register<ReviveEffect>("ReviveEffect");
+    registry.Register<RestartWindow>("RestartWindow");
+    registry.Register<LevelCompletedWindow>("LevelCompletedWindow");
+    registry.Register<LevelCompletedView>("LevelCompletedView");
+    registry.Register<LevelFailedWindow>("LevelFailedWindow");
+    registry.Register<ConfettiShower>("ConfettiShower");
     RegisterBoardComponents(registry);
 }
 

@@ -63,6 +63,9 @@ private:
 class PreviewGameStateSave final : public IGameStateSaveManager, public IRequireUpdateToCurrentLevel {
 public:
     GameStateSaveData& SaveData() override { return _data; }
+    // The preview keeps its save in memory, which the board changes in place: a save only counts.
+    void Save() override { ++_saves; }
+    int Saves() const { return _saves; }
     // The board about to be built: the level's own data, or a save to resume.
     void TakeLevelData(std::shared_ptr<GridData> level);
     void TakeSaved(GameStateSaveData saved);
@@ -72,6 +75,7 @@ public:
 private:
     GameStateSaveData _data;
     bool _fromLevelData = false;
+    int _saves = 0;
 };
 
 // The counter's strip at the top is not free; the rest of the screen is.

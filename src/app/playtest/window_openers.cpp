@@ -2,6 +2,8 @@
 
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "level/ui/level_end/level_end_windows.h"
+#include "level/ui/level_end/revive_window.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
@@ -11,6 +13,13 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<LoadingProgressWindow>(UpdateLoadingProgressRequest{.Progress = 0}),
         OpenerOf<LoadingWindow>(LoadingWindowOptions{}),
         OpenerOf<NoInternetWindow>(),
+        OpenerOf<ReviveWindow>(ReviveWindowParameters{.Objectives = {ObjectiveItem{ObjectiveType::Score, 0, 180},
+                                                                     ObjectiveItem{ObjectiveType::StackBlockers, 0, 2}},
+                                                      .CanReviveForAds = true,
+                                                      .ReviveForCoinsCost = 100}),
+        OpenerOf<RestartWindow>(),
+        OpenerOf<LevelCompletedWindow>(),
+        OpenerOf<LevelFailedWindow>(),
     };
 }
 

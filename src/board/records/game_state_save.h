@@ -10,6 +10,8 @@ public:
     virtual ~IGameStateSaveManager() = default;
     // Read and changed in place; its progress record is never null.
     virtual GameStateSaveData& SaveData() = 0;
+    // Writes the live board, hand and progress, without waiting; nothing while no level is in play.
+    virtual void Save() = 0;
 };
 
 }  // namespace plumerin

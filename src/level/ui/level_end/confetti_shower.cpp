@@ -1,0 +1,39 @@
+#include "level/ui/level_end/confetti_shower.h"
+
+#include "engine/gui/ui_particles.h"
+#include "engine/scene/scene_object.h"
+
+namespace plumerin {
+
+void ConfettiShower::Load(const TemplateAttributes& attributes) {
+    _seconds = attributes.Float("seconds", _seconds);
+    _rate = attributes.Float("rate", _rate);
+    _gravity = attributes.Float("gravity", _gravity);
+    _life = attributes.Float("life", _life);
+}
+
+void ConfettiShower::SetRate(float rate) {
+    for (const auto& child : Object().Children()) {
+        auto* stream = child->GetComponent<UiParticles>();
+        if (!stream) continue;
+        stream->EmissionRate = rate;
+        stream->Gravity = _gravity;
+        stream->LifeSeconds = _life;
+    }
+}
+
+void ConfettiShower::OnEnabled() {
+    _elapsed = 0.0f;
+    _pouring = true;
+    SetRate(_rate);
+}
+
+void ConfettiShower::OnUpdate(float deltaSeconds) {
+    if (!_pouring) return;
+    _elapsed += deltaSeconds;
+    if (_elapsed < _seconds) return;
+    _pouring = false;
+    SetRate(0.0f);
+}
+
+}  // namespace plumerin
