@@ -20,7 +20,9 @@ Task<void> LevelCompletedWindow::OnWindowOpened() {
 }
 
 Task<void> LevelFailedWindow::OnWindowOpened() {
-    _buttons.Add(Require<Button>(Object(), "SafeArea/Body/Home").Clicked.Connect([this] { ReturnHomeButton(); }));
+    // The frame's cross is a way out too, and home is the only way out there is.
+    for (const auto* path : {"SafeArea/Body/Home", "SafeArea/Popup/Frame/Close"})
+        _buttons.Add(Require<Button>(Object(), path).Clicked.Connect([this] { ReturnHomeButton(); }));
     return UIWindow::OnWindowOpened();
 }
 

@@ -57,8 +57,8 @@ void ReviveWindow::ConnectControls() {
     const auto connect = [this](const std::string& path, void (ReviveWindow::*action)()) {
         _controls.Add(Require<Button>(Object(), path).Clicked.Connect([this, action] { (this->*action)(); }));
     };
-    connect(std::string(BodyPath) + "/Coins", &ReviveWindow::ReviveForCoinsButton);
-    connect(std::string(BodyPath) + "/Ad", &ReviveWindow::ReviveForAdsButton);
+    connect(std::string(BodyPath) + "/Offers/Coins", &ReviveWindow::ReviveForCoinsButton);
+    connect(std::string(BodyPath) + "/Offers/Ad", &ReviveWindow::ReviveForAdsButton);
     connect(std::string(BodyPath) + "/NoThanks", &ReviveWindow::ShowGiveUpView);
     connect(std::string(ReviveViewPath) + "/Popup/Frame/Close", &ReviveWindow::ShowGiveUpView);
     connect(std::string(ReviveViewPath) + "/Home", &ReviveWindow::OpenHomeWindow);
@@ -104,21 +104,21 @@ void ReviveWindow::ShowObjective() {
 
 void ReviveWindow::ShowRevive() {
     const auto parameters = WindowParameters().value_or(ReviveWindowParameters{});
-    ShowObjective();
-    Require<Label>(Object(), std::string(BodyPath) + "/Coins/Content/Cost")
+    Require<Label>(Object(), std::string(BodyPath) + "/Offers/Coins/Content/Cost")
         .SetText(Format("{0}", parameters.ReviveForCoinsCost));
-    RequireNode(Object(), std::string(BodyPath) + "/Ad").SetActive(parameters.CanReviveForAds);
+    RequireNode(Object(), std::string(BodyPath) + "/Offers/Ad").SetActive(parameters.CanReviveForAds);
     RequireNode(Object(), HoldToSeePath).SetActive(true);
     RequireNode(Object(), ReviveViewPath).SetActive(true);
     RequireNode(Object(), GiveUpViewPath).SetActive(false);
     _isReviveViewShown = true;
+    ShowObjective();
 }
 
 void ReviveWindow::ReviveForCoinsButton() {
     const int cost = WindowParameters().value_or(ReviveWindowParameters{}).ReviveForCoinsCost;
     if (_inventory->GetInventoryMemberCount(InventoryType::Coins) < cost) {
         // Short of coins the offer stays as it is; the price punches so the player sees what is missing.
-        auto& price = RequireNode(Object(), std::string(BodyPath) + "/Coins/Content");
+        auto& price = RequireNode(Object(), std::string(BodyPath) + "/Offers/Coins/Content");
         _tweens->KillTweensOf(&price, true);
         _tweens->PunchScale(price, glm::vec3(0.18f), 0.35f, 6).SetTarget(price);
         return;
@@ -130,8 +130,8 @@ void ReviveWindow::ReviveForAdsButton() { Detach(ReviveForAds()); }
 
 Task<void> ReviveWindow::ReviveForAds() {
     const Handle<ReviveWindow> self(this);
-    auto& button = Require<Button>(Object(), std::string(BodyPath) + "/Ad");
-    auto& loading = Require<LoadingButton>(Object(), std::string(BodyPath) + "/Ad");
+    auto& button = Require<Button>(Object(), std::string(BodyPath) + "/Offers/Ad");
+    auto& loading = Require<LoadingButton>(Object(), std::string(BodyPath) + "/Offers/Ad");
     button.SetInteractable(false);
     loading.SetLoading(true);
     const bool watched = co_await _ads->ShowRewardedAd(_settings->RewardedAdLoadingAwaitTime);
