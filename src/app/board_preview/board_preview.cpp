@@ -99,6 +99,7 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
             })
             .AsSingle();
         container.Bind<ISavedLevelIndex>().FromInstance(std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
+        if (_options.ExtraBindings) _options.ExtraBindings(container);
     };
     _game = std::make_unique<Game>(game, window);
     auto& project = _game->ProjectContainer();

@@ -36,6 +36,8 @@ struct BoardPreviewOptions {
     bool Silent = true;
     // 1 deals the first level's fixed first hand; higher ones random hands.
     int LevelIndex = 2;
+    // Added after the preview's own bindings: the services of level play a caller stands in for.
+    std::function<void(Container&)> ExtraBindings;
 };
 
 // A path to a level file or a packed level's name ("Level_1"), read and checked: a refused record is an error
