@@ -56,10 +56,18 @@ TEST(ReviveCounters, PriceRisesPerCoinReviveAndOneAdReviveIsAllowedPerAttempt) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& step = cases[i];
         switch (step.Do) {
-            case Step::Coins: revives.provider->IncreaseReviveCount(ReviveType::ForCoins); break;
-            case Step::Ad: revives.provider->IncreaseReviveCount(ReviveType::ForAds); break;
-            case Step::Relaunch: revives.Relaunch(); break;
-            case Step::Reset: revives.provider->ResetReviveData(); break;
+            case Step::Coins:
+                revives.provider->IncreaseReviveCount(ReviveType::ForCoins);
+                break;
+            case Step::Ad:
+                revives.provider->IncreaseReviveCount(ReviveType::ForAds);
+                break;
+            case Step::Relaunch:
+                revives.Relaunch();
+                break;
+            case Step::Reset:
+                revives.provider->ResetReviveData();
+                break;
         }
         EXPECT_EQ(revives.provider->GetReviveCost(), step.Cost) << "step " << i;
         EXPECT_EQ(revives.provider->CanReviveForAds(), step.CanAd) << "step " << i;
