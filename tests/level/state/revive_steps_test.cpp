@@ -183,6 +183,7 @@ TEST_F(ReviveOfferTest, ShortOfCoinsOrAfterAFailedAdTheOfferStaysAndNothingIsCou
     // The ad button works again.
     window->ReviveForAdsButton();
     EXPECT_EQ(Ads->Shown, 2);
+    Ads->Answer(false);
 }
 
 TEST_F(ReviveOfferTest, AWinDuringTheOfferClosesItWithNoChargeAndNoRestart) {
