@@ -82,12 +82,17 @@ Task<void> TryReviveLevelCommand::Execute() {
         Detach(_windows.CloseWindow<ReviveWindow>());
         co_return;
     }
+    // Only a handle is kept while waiting: the window owns the answer, and a run holding the window would keep
+    // both alive for ever when the game shuts down with the offer open.
+    const Handle<ReviveWindow> offer(window.get());
+    auto response = window->AwaitUserReviveResponse();
+    window.reset();
     std::optional<ReviveWindowResult> result;
     try {
-        result = co_await window->AwaitUserReviveResponse();
+        result = co_await std::move(response);
     } catch (const OperationCancelled&) {
         // Closed without an answer: the offer was withdrawn, and nothing is charged or restarted.
-        if (!window->IsClosing() && !window->HasClosed()) throw;
+        if (!offer || !(offer->IsClosing() || offer->HasClosed())) throw;
         co_return;
     }
     Act(*result);

@@ -89,6 +89,13 @@ Task<void> ReviveWindow::OnWindowClosed() {
     return UIWindowWithParams::OnWindowClosed();
 }
 
+// A window destroyed without closing (the game shutting down) still ends the wait, even while an ad it started
+// keeps its memory.
+void ReviveWindow::OnDestroyed() {
+    _response.TrySetCanceled();
+    UIWindowWithParams::OnDestroyed();
+}
+
 void ReviveWindow::ShowObjective() {
     const auto& parameters = WindowParameters();
     auto& amount = Require<Label>(Object(), std::string(BodyPath) + "/Goal/Amount");

@@ -64,6 +64,7 @@ public:
 protected:
     Task<void> OnWindowOpened() override;
     Task<void> OnWindowClosed() override;
+    void OnDestroyed() override;
 
 private:
     void ConnectControls();
