@@ -22,14 +22,21 @@ void ConfettiShower::SetRate(float rate) {
     }
 }
 
+// The streams pour from the strips' laid-out rects, which a new object has only after its first frame.
 void ConfettiShower::OnEnabled() {
     _elapsed = 0.0f;
     _pouring = true;
-    SetRate(_rate);
+    _laidOut = false;
+    SetRate(0.0f);
 }
 
 void ConfettiShower::OnUpdate(float deltaSeconds) {
     if (!_pouring) return;
+    if (!_laidOut) {
+        _laidOut = true;
+        SetRate(_rate);
+        return;
+    }
     _elapsed += deltaSeconds;
     if (_elapsed < _seconds) return;
     _pouring = false;

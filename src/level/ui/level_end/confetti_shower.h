@@ -26,6 +26,7 @@ private:
     float _life = 2.2f;
     float _elapsed = 0.0f;
     bool _pouring = false;
+    bool _laidOut = false;
 };
 
 }  // namespace plumerin

@@ -65,7 +65,7 @@ void ReviveWindow::ConnectControls() {
     connect(std::string(GiveUpViewPath) + "/Body/GiveUp", &ReviveWindow::TolerateLevelFailureButton);
     connect(std::string(GiveUpViewPath) + "/Body/KeepPlaying", &ReviveWindow::ShowReviveView);
     connect(std::string(GiveUpViewPath) + "/Popup/Frame/Close", &ReviveWindow::ShowReviveView);
-    auto& hold = Require<ClickAndHoldButtonHandler>(Object(), std::string(HoldToSeePath) + "/Button");
+    auto& hold = Require<ClickAndHoldButtonHandler>(Object(), std::string(HoldToSeePath) + "/Peek");
     _controls.Add(hold.ButtonPressed.Connect([this] { HideViews(); }));
     _controls.Add(hold.ButtonReleased.Connect([this] { ShowViews(); }));
 }
