@@ -64,7 +64,10 @@ class PreviewGameStateSave final : public IGameStateSaveManager, public IRequire
 public:
     GameStateSaveData& SaveData() override { return _data; }
     // The preview keeps its save in memory, which the board changes in place: a save only counts.
-    void Save() override { ++_saves; }
+    Task<void> Save() override {
+        ++_saves;
+        return CompletedTask();
+    }
     int Saves() const { return _saves; }
     // The board about to be built: the level's own data, or a save to resume.
     void TakeLevelData(std::shared_ptr<GridData> level);

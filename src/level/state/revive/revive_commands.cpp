@@ -150,7 +150,7 @@ Task<void> ReviveCommand::RemoveWhenIdle(std::vector<Handle<GroundTile>> cells, 
     }
     ReturnEffects(true);
     co_await _scheduler.WaitUntil([&cells, atRest] { return std::all_of(cells.begin(), cells.end(), atRest); }, token);
-    _save.Save();
+    Detach(_save.Save());
 }
 
 namespace {

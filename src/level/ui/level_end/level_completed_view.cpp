@@ -109,7 +109,7 @@ void LevelCompletedView::NextLevelButton() {
     if (_left || _awaitingAd) return;
     _left = true;
     SetControlsInteractable(false);
-    _flow->Get().FireExitLevelSignal();
+    if (_flow) _flow->Get().FireExitLevelSignal();
 }
 
 void LevelCompletedView::GetPrizesForAdWatchButton() {
@@ -133,7 +133,7 @@ Task<void> LevelCompletedView::DoubleRewardsForAd() {
     Require<LoadingButton>(Object(), _double).SetLoading(false);
     if (watched) {
         LogInfo("====== Receiving Rewards for watching rewarded ads.");
-        _adsAnalytics->Get().PushCollectX2();
+        if (_adsAnalytics) _adsAnalytics->Get().PushCollectX2();
         _rewards->SetupAndGiveRewards();
         NextLevelButton();
         co_return;

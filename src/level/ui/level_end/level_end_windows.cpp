@@ -30,7 +30,7 @@ void LevelFailedWindow::ReturnHomeButton() {
     if (_left) return;
     _left = true;
     InnerClose();
-    _flow->Get().FireReturnHomeSignal();
+    if (_flow) _flow->Get().FireReturnHomeSignal();
 }
 
 Task<bool> RestartWindow::AwaitUserRestartResponse() {

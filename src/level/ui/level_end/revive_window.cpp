@@ -51,7 +51,7 @@ Task<ReviveWindowResult> ReviveWindow::AwaitUserReviveResponse() {
     return _response.AsTask();
 }
 
-void ReviveWindow::Answer(ReviveWindowResult result) { _response.TrySetResult(std::move(result)); }
+void ReviveWindow::Answer(const ReviveWindowResult& result) { _response.TrySetResult(result); }
 
 void ReviveWindow::ConnectControls() {
     const auto connect = [this](const std::string& path, void (ReviveWindow::*action)()) {
@@ -105,6 +105,7 @@ void ReviveWindow::ShowObjective() {
     }
     const auto& first = parameters->Objectives.front();
     amount.SetText(Format("{0}", first.Amount));
+    if (!_objectives) return;
     if (const auto* entry = _objectives->Get().Find(first.Type); entry && !entry->Sprite.empty())
         Require<Image>(Object(), std::string(BodyPath) + "/Goal/Icon").SetSprite(entry->Sprite);
 }

@@ -71,7 +71,7 @@ private:
     void ShowRevive();
     void ShowObjective();
     Task<void> ReviveForAds();
-    void Answer(ReviveWindowResult result);
+    void Answer(const ReviveWindowResult& result);
 
     UIHider* _hider = nullptr;
     ISoundsPlayer* _sounds = nullptr;
