@@ -45,6 +45,7 @@
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace plumerin {
@@ -208,7 +209,11 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
                                                                           DesktopOrLogPresenter("Plumerin"));
         container.Bind<NotificationCenter>().FromInstance(parts.Notifications);
     }
-    ProjectContextInstaller(FeatureInstallers()).InstallBindings(container);
+    auto installers = FeatureInstallers();
+    std::erase_if(installers, [&](const InstallerEntry& entry) {
+        return std::ranges::find(parts.Options.LeftOutInstallers, entry.Name) != parts.Options.LeftOutInstallers.end();
+    });
+    ProjectContextInstaller(std::move(installers)).InstallBindings(container);
     if (parts.Options.ExtraBindings) parts.Options.ExtraBindings(container);
     container.Start();
     parts.Touch = container.ResolveShared<InputProvider>();

@@ -46,6 +46,8 @@ struct GameOptions {
     glm::ivec2 ScreenSize{540, 960};
     // The scene that starts the game; a development tool may start with none and build its own.
     std::string FirstScene = "Scenes/LoadingScene";
+    // Feature installers a development tool leaves out, by name, to bind its own services in their place.
+    std::vector<std::string> LeftOutInstallers;
     // Bindings a development tool adds after the feature installers, before the services start.
     std::function<void(Container&)> ExtraBindings;
 };

@@ -1,6 +1,8 @@
 #include "app/installer_list.h"
 
 #include "app/flows/app_flow_installer.h"
+#include "app/flows/level_road_installer.h"
+#include "board/installers/stacking_installer.h"
 #include "core/authentication/user_authenticator.h"
 #include "core/configs/configs_installer.h"
 #include "core/crash/crash_reporting.h"
@@ -41,6 +43,8 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
         MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
         MakeInstallerEntry<LevelEndInstaller>("LevelEndInstaller"),
+        MakeInstallerEntry<StackingInstaller>("StackingInstaller"),
+        MakeInstallerEntry<LevelRoadInstaller>("LevelRoadInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<UserDataInstaller>("UserDataInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),

@@ -1,5 +1,6 @@
 #include "app/board_preview/board_preview.h"
 
+#include "app/board_points.h"
 #include "app/board_preview/preview_services.h"
 #include "board/grid/board_raycaster.h"
 #include "board/grid/grid_generation_config.h"
@@ -87,6 +88,8 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     game.Silent = _options.Silent;
     game.ScreenSize = _options.Size;
     game.Seed = _options.Seed;
+    // The board is played here without level play, whose services the preview keeps in memory instead.
+    game.LeftOutInstallers = {"StackingInstaller", "LevelFlowInstaller", "LevelRoadInstaller"};
     game.ExtraBindings = [this](Container& container) {
         StackingInstaller().InstallBindings(container);
         container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
@@ -98,7 +101,8 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
                                                           owner.Resolve<BoardRaycaster>());
             })
             .AsSingle();
-        container.Bind<ISavedLevelIndex>().FromInstance(std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
+        container.Bind<ISavedLevelIndex, ILevelDataHandler, PreviewLevelIndex>().FromInstance(
+            std::make_shared<PreviewLevelIndex>(_options.LevelIndex));
         if (_options.ExtraBindings) _options.ExtraBindings(container);
     };
     _game = std::make_unique<Game>(game, window);
@@ -194,24 +198,10 @@ void BoardPreview::Advance(double seconds) {
     }
 }
 
-glm::vec2 BoardPreview::PixelOf(glm::vec3 world) const {
-    auto& raycaster = _game->ProjectContainer().Resolve<BoardRaycaster>();
-    const glm::vec3 point = raycaster.WorldToScreenPoint(world);
-    const auto& fit = _game->Screen().Screen();
-    return {point.x, fit.Visible.y * fit.Scale - point.y};
-}
-
-glm::vec2 BoardPreview::SlotPixel(int slot) const {
-    const auto& slots = View().Hand().Slots();
-    if (slot < 0 || slot >= static_cast<int>(slots.size()) || !slots[static_cast<std::size_t>(slot)])
-        throw std::runtime_error(Format("no hand slot {0}", slot));
-    return PixelOf(slots[static_cast<std::size_t>(slot)]->GetTransform().Position() + glm::vec3(0.0f, 0.4f, 0.0f));
-}
+glm::vec2 BoardPreview::SlotPixel(int slot) const { return WindowPixelOf(*_game, SlotWorldPoint(View(), slot)); }
 
 glm::vec2 BoardPreview::CellPixel(int column, int row) const {
-    auto* cell = View().Grid().FindCell({column, row});
-    if (!cell) throw std::runtime_error(Format("no cell at {0} {1}", column, row));
-    return PixelOf(cell->GetTransform().Position() + glm::vec3(0.0f, 0.2f, 0.0f));
+    return WindowPixelOf(*_game, CellWorldPoint(View(), column, row));
 }
 
 void BoardPreview::Pointer(int phase, glm::vec2 at) {

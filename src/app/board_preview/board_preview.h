@@ -89,7 +89,6 @@ public:
 private:
     void Build(const std::shared_ptr<GridData>& level, const std::shared_ptr<HandData>& hand);
     void Pointer(int phase, glm::vec2 at);
-    glm::vec2 PixelOf(glm::vec3 world) const;
     void Command(const std::string& line);
 
     BoardPreviewOptions _options;

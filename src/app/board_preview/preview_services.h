@@ -6,6 +6,7 @@
 #include "board/records/game_state_save.h"
 #include "contracts/economy/location_coins.h"
 #include "contracts/level/game_stats.h"
+#include "contracts/level/level_data.h"
 #include "contracts/level/require_update_to_current_level.h"
 #include "contracts/level/saved_level_index.h"
 #include "engine/scene/handle.h"
@@ -41,13 +42,14 @@ private:
 };
 
 // The first level plays its fixed first hand; any other index deals random hands.
-class PreviewLevelIndex final : public ISavedLevelIndex {
+class PreviewLevelIndex final : public ISavedLevelIndex, public ILevelDataHandler {
 public:
-    explicit PreviewLevelIndex(int index) : _index(index) {}
-    int SavedLevelIndex() const override { return _index; }
+    explicit PreviewLevelIndex(int index) : _info{.currentLevelIndex = index} {}
+    int SavedLevelIndex() const override { return _info.currentLevelIndex; }
+    const SavedLevelProgressInfo* SavedInfo() const override { return &_info; }
 
 private:
-    int _index;
+    SavedLevelProgressInfo _info;
 };
 
 class PreviewGameStats final : public IGameStatsProvider {

@@ -1,5 +1,8 @@
 #include "app/flows/app_flow_commands.h"
 
+#include "contracts/level/level_flow.h"
+#include "contracts/level/saved_level_index.h"
+#include "economy/lives/lives_data_handler.h"
 #include "ui/windows/ui_handler.h"
 
 namespace plumerin {
@@ -13,6 +16,17 @@ Task<void> UpdateLoadingProgressCommand::Execute() {
 Task<void> AwaitUntilLoadingProgressWindowFinishesCommand::Execute() {
     std::shared_ptr<LoadingProgressWindow> window;
     if (_windows->WindowExists(window)) co_await window->IsActive();
+}
+
+Task<void> TryStartFirstLevelCommand::Execute() {
+    if (_levels.SavedLevelIndex() < 2 && _lives.HasLife()) {
+        _bus.Fire(StartCustomGameSignal{});
+        _bus.Fire(PlayFirstLevelSignal{});
+        CancelNextCommandsExecution();
+    } else {
+        _bus.Fire(StartUsualGameSignal{});
+    }
+    return CompletedTask();
 }
 
 }  // namespace plumerin

@@ -8,6 +8,10 @@
 
 namespace plumerin {
 
+class ILevelFlowController;
+class ILivesDataHandler;
+class ISavedLevelIndex;
+class SignalBus;
 class UIHandler;
 
 struct MainSceneLoadedSignal : Signal {};
@@ -38,6 +42,23 @@ protected:
 
 private:
     UIHandler* _windows = nullptr;
+};
+
+// The start-up's branch: a player who has not passed the first level goes straight into it, and the rest of the
+// start-up is skipped, since the first level finishes the loading-progress window itself. A player without a life
+// cannot play it, so goes home like a returning player instead of staying on the loading screen.
+class TryStartFirstLevelCommand final : public Command {
+public:
+    TryStartFirstLevelCommand(ISavedLevelIndex& levels, ILivesDataHandler& lives, SignalBus& bus)
+        : _levels(levels), _lives(lives), _bus(bus) {}
+
+protected:
+    Task<void> Execute() override;
+
+private:
+    ISavedLevelIndex& _levels;
+    ILivesDataHandler& _lives;
+    SignalBus& _bus;
 };
 
 class PreloadMainSceneCommand final : public PreloadSceneCommand {

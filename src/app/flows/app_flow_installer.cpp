@@ -14,7 +14,9 @@
 #include "economy/inventory/inventory_controller.h"
 #include "engine/di/command_binder.h"
 #include "home/loading/loading_tips.h"
+#include "level/flow/level_flow_controller.h"
 #include "ui/assets/addressables_commands.h"
+#include "ui/automatic_actions/automatic_actions_sequence.h"
 #include "ui/windows/window_commands.h"
 
 namespace plumerin {
@@ -65,6 +67,8 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<UpdateLoadingProgressCommand>(Progress(85))
         .ToCommand<SendABTestGroupAnalyticsEventCommand>()
         .ToCommand<FireSignalCommandWrapper<MainSceneLoadedSignal>>()
+        .ToCommand<TryStartFirstLevelCommand>()
+        // Colouring's readiness is awaited here once colouring exists.
         .ToCommand<UpdateLoadingProgressCommand>(Progress(100))
         .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
         .ToCommand<SendLoadingEndedAnalyticsEventCommand>()

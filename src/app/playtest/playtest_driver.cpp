@@ -1,5 +1,12 @@
 #include "app/playtest/playtest_driver.h"
 
+#include "app/board_points.h"
+#include "app/playtest/playtest_level.h"
+#include "board/level_view/level_scene.h"
+#include "contracts/level/level_flow.h"
+#include "engine/di/signal_bus.h"
+#include "level/scene/level_scene_loading_handler.h"
+
 #include "engine/base/log.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
@@ -53,6 +60,21 @@ bool TakesPointer(const SceneObject& window) {
     return true;
 }
 
+// Whole numbers separated by spaces, exactly `count` of them.
+std::optional<std::vector<int>> Integers(std::string_view text, std::size_t count) {
+    std::vector<int> values;
+    while (!text.empty()) {
+        const auto [word, rest] = SplitFirst(text);
+        if (word.empty()) break;
+        const auto value = Number(word);
+        if (!value || *value != std::floor(*value)) return std::nullopt;
+        values.push_back(static_cast<int>(*value));
+        text = rest;
+    }
+    if (values.size() != count) return std::nullopt;
+    return values;
+}
+
 std::string KnownNames(const std::vector<WindowOpenerEntry>& windows) {
     std::string names;
     for (const auto& window : windows) names += (names.empty() ? "" : ", ") + window.Name;
@@ -102,6 +124,11 @@ PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(opt
     _eventTap = _game->Events().Recorded.Connect([events = _events](const JournalEntry& entry) {
         if (entry.Channel == "analytics") events->push_back(entry);
     });
+    auto& bus = _game->ProjectContainer().Resolve<SignalBus>();
+    const auto onItsWay = [this](const auto&) { _levelSeen = false; };
+    _levelRoad.Add(bus.Subscribe<PlayLevelSignal>(onItsWay));
+    _levelRoad.Add(bus.Subscribe<PlayFirstLevelSignal>(onItsWay));
+    _levelRoad.Add(bus.Subscribe<LevelRestartingSignal>(onItsWay));
     Step();
 }
 
@@ -112,14 +139,22 @@ double PlaytestDriver::GameSeconds() const { return static_cast<double>(_frames)
 void PlaytestDriver::Quit() {
     if (_quit || !_game) return;
     _quit = true;
+    _levelRoad.Clear();
     _game->OnInput(FocusEvent{false});
     _game->OnPauseChanged(true);
+    _game.reset();
+}
+
+void PlaytestDriver::Kill() {
+    _quit = true;
+    _levelRoad.Clear();
     _game.reset();
 }
 
 void PlaytestDriver::Step() {
     ++_frames;
     _game->OnFrame(StepSeconds);
+    _levelSeen = _levelSeen || LevelIsPlaying(*_game);
     if (_window) {
         if (_game->OnDraw()) _window->Present();
     }
@@ -222,6 +257,68 @@ PlaytestDriver::Answer PlaytestDriver::Await(std::string_view name) {
     return {};
 }
 
+PlaytestDriver::Answer PlaytestDriver::Rest() {
+    // The board must stay quiet a while: the coins of a clear fly to the score before they are paid.
+    constexpr long QuietFrames = 30;
+    const long limit = _frames + WaitLimitFrames;
+    for (long quiet = 0; quiet < QuietFrames; Step()) {
+        if (_levelSeen && !LevelIsPlaying(*_game)) return {};
+        quiet = LevelTakesMove(*_game) ? quiet + 1 : 0;
+        if (_frames >= limit) return Answer::Fail("no level takes a move after 60 game seconds");
+    }
+    return {};
+}
+
+void PlaytestDriver::DragPointer(glm::vec2 from, glm::vec2 to) {
+    constexpr int Steps = 12;
+    _game->OnInput(PointerEvent{PointerPhase::Down, 1, from, {}, GameSeconds()});
+    Step();
+    for (int i = 1; i <= Steps; ++i) {
+        const glm::vec2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(Steps));
+        _game->OnInput(PointerEvent{PointerPhase::Move, 1, at, {}, GameSeconds()});
+        Step();
+    }
+    // The pile's drag tweens catch up with the finger before it lets go.
+    Advance(0.15);
+    _game->OnInput(PointerEvent{PointerPhase::Up, 1, to, {}, GameSeconds()});
+    Step();
+}
+
+namespace {
+
+const TemplateGameLevelView& CurrentView(Game& game) {
+    auto* scene = game.ProjectContainer().Resolve<ILevelSceneLoadingHandler>().CurrentScene();
+    if (!scene) throw std::runtime_error("no level is loaded");
+    return scene->View();
+}
+
+}  // namespace
+
+PlaytestDriver::Answer PlaytestDriver::Drop(std::string_view arguments) {
+    const auto values = Integers(arguments, 3);
+    if (!values) return Answer::Fail("drop needs a slot, a column and a row");
+    const auto& view = CurrentView(*_game);
+    DragPointer(WindowPixelOf(*_game, SlotWorldPoint(view, (*values)[0])),
+                WindowPixelOf(*_game, CellWorldPoint(view, (*values)[1], (*values)[2])));
+    return {};
+}
+
+PlaytestDriver::Answer PlaytestDriver::TapCell(std::string_view arguments) {
+    const auto values = Integers(arguments, 2);
+    if (!values) return Answer::Fail("tap-cell needs a column and a row");
+    PointerAt(WindowPixelOf(*_game, CellWorldPoint(CurrentView(*_game), (*values)[0], (*values)[1])), 0.0);
+    return {};
+}
+
+PlaytestDriver::Answer PlaytestDriver::DragCell(std::string_view arguments) {
+    const auto values = Integers(arguments, 4);
+    if (!values) return Answer::Fail("drag-cell needs two columns and rows");
+    const auto& view = CurrentView(*_game);
+    DragPointer(WindowPixelOf(*_game, CellWorldPoint(view, (*values)[0], (*values)[1])),
+                WindowPixelOf(*_game, CellWorldPoint(view, (*values)[2], (*values)[3])));
+    return {};
+}
+
 void PlaytestDriver::AddState(Answer& answer) {
     auto& canvas = _game->Screen();
     canvas.Refresh();
@@ -237,7 +334,7 @@ void PlaytestDriver::AddState(Answer& answer) {
     answer.Json["controls"] = std::move(controls);
     answer.Json["texts"] = std::move(texts);
     answer.Json["blocked"] = container.Resolve<UIBlocker>().IsBlocking();
-    answer.Json["level"] = nullptr;
+    answer.Json["level"] = LevelState(*_game);
     answer.Json["errors"] = logging::ErrorLines();
 }
 
@@ -288,6 +385,10 @@ PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string
     if (command == "shot") return Shot(arguments);
     if (command == "open") return Open(arguments);
     if (command == "await") return Await(arguments);
+    if (command == "rest") return Rest();
+    if (command == "drop") return Drop(arguments);
+    if (command == "tap-cell") return TapCell(arguments);
+    if (command == "drag-cell") return DragCell(arguments);
     return Answer::Fail("unknown command: " + std::string(command));
 }
 

@@ -51,6 +51,8 @@ public:
     std::string Execute(std::string_view line);
     // An orderly quit: focus lost and the pause first, as when the player closes the game.
     void Quit();
+    // The process dies: the game goes with no focus change, no pause and no last save.
+    void Kill();
 
     Game& CurrentGame() { return *_game; }
     // Game time passes, in fixed steps.
@@ -66,6 +68,12 @@ private:
     Answer Shot(std::string_view file);
     Answer Open(std::string_view name);
     Answer Await(std::string_view name);
+    Answer Rest();
+    // A press at `from`, moved to `to` in steps and let go there.
+    void DragPointer(glm::vec2 from, glm::vec2 to);
+    Answer Drop(std::string_view arguments);
+    Answer TapCell(std::string_view arguments);
+    Answer DragCell(std::string_view arguments);
     // Why that window does not take input now; empty when it does.
     std::string NotTakingInput(std::string_view name);
     void AddState(Answer& answer);
@@ -78,6 +86,10 @@ private:
     std::shared_ptr<std::vector<JournalEntry>> _events;
     ScopedConnection _eventTap;
     long _frames = 0;
+    // The level last started has been played, so once it is no longer played it has ended; cleared when another
+    // level is on its way.
+    bool _levelSeen = false;
+    ConnectionGroup _levelRoad;
     bool _quit = false;
 };
 

@@ -4,13 +4,35 @@
 #include "engine/base/record.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace plumerin {
+
+// One entry of the level sequence: the level's name and the name of its grid.
+struct LevelConfig {
+    std::string LevelID;
+    std::string GridDataConfigName;
+    bool operator==(const LevelConfig&) const = default;
+    PLUMERIN_RECORD(LevelConfig, LevelID, GridDataConfigName)
+};
+
+// How often one grid has been played.
+struct LevelPlayInfo {
+    std::string GridID;
+    std::int32_t PlayCount = 0;
+    PLUMERIN_RECORD(LevelPlayInfo, GridID, PlayCount)
+};
 
 struct SavedLevelProgressInfo {
     // The level to play, counted from 1; also the level number the player sees.
     std::int32_t currentLevelIndex = 1;
-    PLUMERIN_RECORD(SavedLevelProgressInfo, currentLevelIndex)
+    // None until the index is first resolved against the level sequence.
+    std::optional<LevelConfig> currentLevelConfig;
+    // Every grid ever played, in the order first played.
+    std::vector<LevelPlayInfo> LevelPlayInfos;
+    PLUMERIN_RECORD(SavedLevelProgressInfo, currentLevelIndex, currentLevelConfig, LevelPlayInfos)
 };
 
 class ILevelDataHandler {

@@ -112,6 +112,22 @@ public:
     using NoWaitCommand<CloseAllWindowsWithAwaitCommand>::NoWaitCommand;
 };
 
+// Waits until the open window of the type has closed; goes on at once when none is open.
+template <class TUIWindow>
+class AwaitWindowClosedCommand final : public Command {
+public:
+    explicit AwaitWindowClosedCommand(UIHandler& uiHandler) : _uiHandler(uiHandler) {}
+
+protected:
+    Task<void> Execute() override {
+        std::shared_ptr<TUIWindow> window;
+        if (_uiHandler.WindowExists(window)) co_await window->AwaitWindowClosed();
+    }
+
+private:
+    UIHandler& _uiHandler;
+};
+
 class EnableUIBlockerCommand final : public Command {
 public:
     void Construct(UIBlocker& uiBlocker) { _uiBlocker = &uiBlocker; }

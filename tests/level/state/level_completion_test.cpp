@@ -1,6 +1,7 @@
 #include "board/stacking/stacking_controller.h"
 #include "contracts/economy/location_coins.h"
 #include "contracts/level/level_complete_animation_config.h"
+#include "contracts/level/level_data.h"
 #include "economy/inventory/inventory_controller.h"
 #include "economy/rewards/level_rewards_controller.h"
 #include "engine/gui/canvas_group.h"
@@ -91,7 +92,8 @@ TEST_F(LevelEndWindowTest, CountsTheWholeLocationCoinsAndTheRewardUp) {
     const auto reward = *Resolve<ILevelRewardsController>().LevelReward();
     auto window = OpenWindow();
     ASSERT_TRUE(window);
-    EXPECT_EQ(Text(*window, "Frame/Level"), "Level 1");
+    const int level = Resolve<ILevelDataHandler>().SavedInfo()->currentLevelIndex;
+    EXPECT_EQ(Text(*window, "Frame/Level"), "Level " + std::to_string(level));
     EXPECT_EQ(Text(*window, "Frame/Amounts/Coins/Amount"), "0");
     preview->Advance(3.0);
     EXPECT_EQ(Text(*window, "Frame/Amounts/Score/Amount"), "87");

@@ -1,0 +1,94 @@
+#include "app/flows/level_road_installer.h"
+
+#include "app/flows/app_flow_commands.h"
+#include "core/analytics/analytics_commands.h"
+
+#include "economy/ads/ad_commands.h"
+#include "engine/di/command_binder.h"
+#include "engine/di/container.h"
+#include "home/loading/loading_window.h"
+#include "home/loading/loading_window_commands.h"
+#include "level/data/level_data_handler.h"
+#include "level/flow/level_flow_controller.h"
+#include "level/scene/level_scene_loading_handler.h"
+#include "level/state/board_setup_commands.h"
+#include "level/state/game_state.h"
+#include "level/state/last_level_state.h"
+#include "level/state/level_analytics.h"
+#include "ui/automatic_actions/automatic_actions_sequence.h"
+#include "ui/cameras/camera_commands.h"
+#include "ui/windows/window_commands.h"
+
+namespace plumerin {
+
+void LevelRoadInstaller::InstallBindings(Container& container) {
+    // A new player's first level, started during start-up under its loading-progress window, which this run
+    // finishes. The colouring scene is closed after the blocker once colouring exists.
+    container.BindCommandToSignal<PlayFirstLevelSignal>()
+        .ToCommand<CheckLivesCommand>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
+        .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
+        .ToCommand<FireLevelStartedWithAwaitSignalCommand>()
+        .ToCommand<UpdateLoadingProgressCommand>(UpdateLoadingProgressRequest{100})
+        .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
+        .ToCommand<SendLoadingEndedAnalyticsEventCommand>()
+        .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
+
+    container.BindCommandToSignal<StartCustomGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
+    // The home window opens first once it exists.
+    container.BindCommandToSignal<StartUsualGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
+
+    // The home window's play button. The lives window opens for a player without lives when it exists; the
+    // colouring scene is closed here when colouring exists.
+    container.BindCommandToSignal<PlayLevelSignal>()
+        .ToCommand<CheckLivesCommand>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<OpenWindowWithAwaitCommandWrapper<LoadingWindow, LoadingWindowOptions>>(LoadingWindowOptions{})
+        .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
+        .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
+        .ToCommand<FireLevelStartedWithAwaitSignalCommand>();
+
+    container.BindCommandToSignal<LevelReadySignal>()
+        .ToCommand<GridSetupFromDataCommand>()
+        .ToCommand<UpdateCurrentLevelPlayInfoCommand>()
+        .ToCommand<UpdateLockedTilesCommand>()
+        .ToCommand<AwaitWindowClosedCommand<LoadingWindow>>()
+        .ToCommand<HandGenerateCommand>();
+
+    // The home window is closed at step 3 and the in-level window opened at step 10 once both exist.
+    container.BindCommandToSignal<LevelStartedSignal>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<ResetLastLevelStateCommand>()
+        .ToCommand<AwaitUntilLoadingWindowFinishesCommand>()
+        .ToCommand<SwitchToGameCameraCommand>()
+        .ToCommand<StackMovementEnableCommand>()
+        .ToCommand<TileTappingEnableCommand>()
+        .ToCommand<GameStartedChangeStateCommand>()
+        .ToCommand<SendLevelStartedAnalyticsEventCommand>()
+        .ToCommand<GameCameraResizeCommand>()
+        .ToCommand<CloseWindowWithAwaitCommandWrapper<LoadingWindow>>()
+        .ToCommand<EnableGameConditionCheckerCommand>()
+        .ToCommand<DisableUIBlockerCommand>()
+        .ToCommand<CheckGameLostCommand>()
+        .ToCommand<ShowBannerAdCommand>();
+
+    container.BindCommandToSignal<ExitLevelSignal>()
+        .ToCommand<GamePauseChangeStateCommand>()
+        .ToCommand<DisableGameConditionCheckerCommand>()
+        .ToCommand<StackMovementDisableCommand>()
+        .ToCommand<TileTappingDisableCommand>()
+        .ToCommand<CloseAllWindowsCommand>()
+        .ToCommand<OpenWindowWithAwaitCommandWrapper<LoadingWindow, LoadingWindowOptions>>(LoadingWindowOptions{})
+        .ToCommand<FireReturnHomeSignalCommand>()
+        .ToCommand<UnloadLastLevelSceneCommand>();
+
+    // Colouring's readiness is awaited first, and the home window opened, once both exist.
+    container.BindCommandToSignal<ReturnHomeSignal>()
+        .ToCommand<AwaitUntilLoadingWindowFinishesCommand>()
+        .ToCommand<CloseWindowCommandWrapper<LoadingWindow>>()
+        .ToCommand<HideBannerAdCommand>()
+        .ToCommand<StartAutomaticActionsSequenceIfAvailable>(false);
+}
+
+}  // namespace plumerin
