@@ -17,9 +17,14 @@
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
 #include "home/top_panel/top_panel_controller.h"
-#include "level/ui/game_window_installer.h"
 #include "level/boosters/booster_views.h"
 #include "level/boosters/hammer_booster.h"
+#include "level/state/revive/revive_effect.h"
+#include "level/ui/game_window_installer.h"
+#include "level/ui/level_end/confetti_shower.h"
+#include "level/ui/level_end/level_completed_view.h"
+#include "level/ui/level_end/level_end_windows.h"
+#include "level/ui/level_end/revive_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -127,6 +132,13 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<BoosterHelperView>("BoosterHelperView");
     registry.Register<BoosterModeWindowAnimation>("BoosterModeWindowAnimation");
     registry.Register<HammerBoosterAnimation>("HammerBoosterAnimation");
+    registry.Register<ReviveWindow>("ReviveWindow");
+    registry.Register<ReviveEffect>("ReviveEffect");
+    registry.Register<RestartWindow>("RestartWindow");
+    registry.Register<LevelCompletedWindow>("LevelCompletedWindow");
+    registry.Register<LevelCompletedView>("LevelCompletedView");
+    registry.Register<LevelFailedWindow>("LevelFailedWindow");
+    registry.Register<ConfettiShower>("ConfettiShower");
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
 }

@@ -15,6 +15,7 @@
 #include "home/home_window/home_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "level/flow/level_flow_installer.h"
+#include "level/state/level_end_installer.h"
 #include "level/ui/game_window_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
@@ -43,6 +44,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AnalyticsInstaller>("AnalyticsInstaller"),
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
         MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
+        MakeInstallerEntry<LevelEndInstaller>("LevelEndInstaller"),
         MakeInstallerEntry<StackingInstaller>("StackingInstaller"),
         MakeInstallerEntry<LevelRoadInstaller>("LevelRoadInstaller"),
         MakeInstallerEntry<GameWindowInstaller>("GameWindowInstaller"),

@@ -164,7 +164,8 @@ TEST_F(LevelPlayTest, AWinCompletesTheLevelMovesTheIndexAndForgetsTheSave) {
         ASSERT_FALSE(drop.empty()) << level.dump();
         answers.push_back(Send(drop));
     }
-    answers.push_back(Send("wait 1"));
+    // The celebration plays and the completed window opens before the level end is recorded.
+    answers.push_back(Send("wait 4"));
     const auto completed = Events(answers, "level_completed");
     ASSERT_EQ(completed.size(), 1u) << "the level was not won";
     EXPECT_EQ(completed[0]["level_number"], "1");
@@ -205,7 +206,7 @@ TEST_F(LevelPlayTest, NoLifeOnTheFirstLevelEndsTheStartUpInsteadOfHoldingIt) {
 TEST_F(LevelPlayTest, AMetColourGoalWinsWhenItsProgressIsCounted) {
     Start(FlowerLevel(R"([{"Type": 6, "ColorID": 0, "Amount": 10}])"));
     auto answers = PlayMoves();
-    answers.push_back(Send("wait 1"));
+    answers.push_back(Send("wait 4"));
     EXPECT_EQ(Events(answers, "level_completed").size(), 1u);
     EXPECT_FALSE(Level(Send("state"))["playing"]);
     EXPECT_EQ(nlohmann::json::parse(ReadSave("LastLevelStateSavedInfo.json"))["LevelStateInfo"], 3);
@@ -347,7 +348,8 @@ TEST_F(LevelPlayTest, ABoardWithNoFreeCellFailsTheLevel) {
         }
         ASSERT_TRUE(Send("rest")["ok"]) << c.Name;
         EXPECT_FALSE(Game().Resolve<IGameStateProvider>().IsGamePlaying()) << c.Name;
-        EXPECT_FALSE(Game().Resolve<IStackMovementController>().IsMovementEnabled()) << c.Name;
+        // The revive offer covers the board, and its input block keeps the board from hearing touches.
+        EXPECT_EQ(Send("state")["windows"].back(), "ReviveWindow") << c.Name;
         EXPECT_TRUE(Game().Resolve<GameConditionChecker>().IsChecking()) << c.Name << ": the revive decides";
         Uninstall();
     }

@@ -36,7 +36,7 @@ struct BoardPreviewOptions {
     bool Silent = true;
     // 1 deals the first level's fixed first hand; higher ones random hands.
     int LevelIndex = 2;
-    // Bound after the preview's own services, for what a caller puts beside the board (the level window).
+    // Bound after the preview's own services: what a caller puts beside the board, or stands in for of level play.
     std::function<void(Container&)> ExtraBindings;
 };
 

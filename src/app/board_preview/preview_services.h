@@ -71,6 +71,11 @@ public:
     GameStateSaveData& SaveData() override { return _data; }
     // Counted only: the preview keeps no file.
     void SaveLevelProgress() override { ++_saves; }
+    // The preview keeps its save in memory, which the board changes in place: a save only counts.
+    Task<void> Save() override {
+        ++_saves;
+        return CompletedTask();
+    }
     int Saves() const { return _saves; }
     // The board about to be built: the level's own data, or a save to resume.
     void TakeLevelData(std::shared_ptr<GridData> level);

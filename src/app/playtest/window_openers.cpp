@@ -7,6 +7,8 @@
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
 #include "level/ui/game_window.h"
+#include "level/ui/level_end/level_end_windows.h"
+#include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
 #include "ui/windows/no_internet_window.h"
 
@@ -25,6 +27,13 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<AdBreakWindow>(),
         OpenerOf<EnableNotificationsWindow>(),
         OpenerOf<TestWindowWithParameters>(TestWindowWithParametersParameters{}),
+        OpenerOf<ReviveWindow>(ReviveWindowParameters{.Objectives = {ObjectiveItem{ObjectiveType::Score, 0, 180},
+                                                                     ObjectiveItem{ObjectiveType::StackBlockers, 0, 2}},
+                                                      .CanReviveForAds = true,
+                                                      .ReviveForCoinsCost = 100}),
+        OpenerOf<RestartWindow>(),
+        OpenerOf<LevelCompletedWindow>(),
+        OpenerOf<LevelFailedWindow>(),
     };
 }
 

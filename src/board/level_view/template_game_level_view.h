@@ -11,6 +11,7 @@ namespace plumerin {
 
 class GridGenerator;
 class HandController;
+class IStackingController;
 class TemplateAttributes;
 class TemplateGameLevelView;
 
@@ -35,18 +36,24 @@ class TemplateGameLevelView final : public Component {
 public:
     // gridGenerator hand cameraTarget endCameraTarget: paths below the scene's root
     void Load(const TemplateAttributes& attributes);
-    void Construct(ILevelViewProvider& provider) { _provider = &provider; }
+    void Construct(ILevelViewProvider& provider, IStackingController& stacking) {
+        _provider = &provider;
+        _stacking = &stacking;
+    }
 
     GridGenerator& Grid() const;
     HandController& Hand() const;
     SceneObject& DummyTargetTransform() const;
     SceneObject& EndCameraTarget() const;
+    // The scene's settle loop.
+    IStackingController& Stacking() const { return *_stacking; }
 
 protected:
     void OnCreated() override;
 
 private:
     ILevelViewProvider* _provider = nullptr;
+    IStackingController* _stacking = nullptr;
     std::string _grid = "Board";
     std::string _hand = "Hand";
     std::string _cameraTarget = "CameraTarget";

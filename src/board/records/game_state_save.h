@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/records/grid_data.h"
+#include "engine/async/task.h"
 
 namespace plumerin {
 
@@ -10,6 +11,8 @@ public:
     virtual ~IGameStateSaveManager() = default;
     // Read and changed in place; its progress record is never null.
     virtual GameStateSaveData& SaveData() = 0;
+    // Writes the live board, hand and progress; nothing while no level is in play. Callers need not wait.
+    virtual Task<void> Save() = 0;
 };
 
 }  // namespace plumerin

@@ -9,6 +9,8 @@ class DummyStackingController final : public IStackingController {
 public:
     Event<const TileStackPair&>& StackBeginMerge() override { return _beginMerge; }
     Event<const TileStackPair&>& StackEndMerge() override { return _endMerge; }
+    // Nothing ever settles here.
+    void StopSettling() override {}
 
 private:
     Event<const TileStackPair&> _beginMerge;

@@ -39,6 +39,8 @@ public:
     virtual ~IStackingController() = default;
     virtual Event<const TileStackPair&>& StackBeginMerge() = 0;
     virtual Event<const TileStackPair&>& StackEndMerge() = 0;
+    // Ends every pass and drops a merge under way, as the end of a level needs before it takes the piles away.
+    virtual void StopSettling() = 0;
 };
 
 // The rules' view of the board: each cell's groups, neighbours and whether it may take part now.
@@ -57,8 +59,7 @@ public:
     Event<const TileStackPair&>& StackEndMerge() override { return _endMerge; }
 
     void CheckBoard(GroundTile& moved);
-    // Ends every pass and drops a merge under way, as the end of a level needs before it takes the piles away.
-    void StopSettling();
+    void StopSettling() override;
     void Dispose() override;
     bool CheckTopLayer(const TileStack& pile) const;
     bool IsSettling() const { return _passes > 0; }

@@ -16,15 +16,3 @@ public:
 };
 
 }  // namespace plumerin
-
-namespace plumerin {
-
-// The revive offer of the attempt now played, as the restart's analytics report it; the revive provides it.
-class ILevelRevivalAbilityProvider {
-public:
-    virtual ~ILevelRevivalAbilityProvider() = default;
-    virtual bool CanReviveForAds() const = 0;
-    virtual int GetReviveCost() const = 0;
-};
-
-}  // namespace plumerin

@@ -14,11 +14,17 @@
 #include "level/flow/level_flow_controller.h"
 #include "level/scene/level_scene_loading_handler.h"
 #include "level/state/board_setup_commands.h"
+#include "level/state/completion/level_completion_commands.h"
 #include "level/state/game_state.h"
 #include "level/state/game_state_save_manager.h"
 #include "level/state/game_stats_provider.h"
 #include "level/state/last_level_state.h"
 #include "level/state/level_analytics.h"
+#include "level/state/restart/level_restart_controller.h"
+#include "level/state/revive/level_revival_ability_provider.h"
+#include "level/state/revive/revive_commands.h"
+#include "level/ui/level_end/level_end_windows.h"
+#include "level/ui/level_end/revive_window.h"
 #include "ui/cameras/camera_commands.h"
 #include "ui/windows/window_commands.h"
 
@@ -108,6 +114,8 @@ void LevelFlowInstaller::InstallLevelFlow(Container& container) {
     container.BindCommandToSignal<LevelFailingSignal>()
         .ToCommand<HideBannerAdCommand>()
         .ToCommand<GamePauseChangeStateCommand>()
+        .ToCommand<TryReviveLevelCommand>()
+        .ToCommand<CloseWindowCommandWrapper<ReviveWindow>>()
         .ToCommand<StackMovementDisableCommand>()
         .ToCommand<TileTappingDisableCommand>();
 
@@ -115,6 +123,8 @@ void LevelFlowInstaller::InstallLevelFlow(Container& container) {
     container.BindCommandToSignal<ReviveLevelAndPlaySignal>()
         .ToCommand<UpdateCurrentLevelPlayInfoCommand>()
         .ToCommand<GameResumeChangeStateCommand>()
+        .ToCommand<CloseWindowCommandWrapper<ReviveWindow>>()
+        .ToCommand<ReviveCommand>()
         .ToCommand<StackMovementEnableCommand>()
         .ToCommand<TileTappingEnableCommand>()
         .ToCommand<ShowBannerAdCommand>();
@@ -132,7 +142,13 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<TileTappingDisableCommand>()
         .ToCommand<StopSettlingCommand>()
         .ToCommand<GameSaveResetCommand>()
+        .ToCommand<ReviveDataResetCommand>()
+        .ToCommand<RemoveHandCommand>()
+        .ToCommand<ResetRestartDataCommand>()
         .ToCommand<GameEndedChangeStateCommand>()
+        .ToCommand<PlayLevelCompleteAnimationCommand>()
+        .ToCommand<GiveLevelRewardsCommand>()
+        .ToCommand<OpenWindowWithAwaitCommandWrapper<LevelCompletedWindow>>()
         .ToCommand<FireLevelCompletedSignalCommand>();
 
     // The battle-pass point joins after the session count when the battle pass exists.
@@ -152,6 +168,7 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<EnableUIBlockerCommand>()
         .ToCommand<GameSaveResetCommand>()
         .ToCommand<GameStatsResetCommand>()
+        .ToCommand<ReviveDataResetCommand>()
         .ToCommand<ResetLocationCoinsCommand>()
         .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
         .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
@@ -172,6 +189,7 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
     container.BindCommandToSignal<LevelExitWithResetProgressSignal>()
         .ToCommand<GameSaveResetCommand>()
         .ToCommand<GameStatsResetCommand>()
+        .ToCommand<ReviveDataResetCommand>()
         .ToCommand<ResetLocationCoinsCommand>()
         .ToCommand<FireSignalCommandWrapper<ExitLevelSignal>>();
 
@@ -185,7 +203,9 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<UnloadLastLevelSceneCommand>()
         .ToCommand<GameSaveResetCommand>()
         .ToCommand<GameStatsResetCommand>()
+        .ToCommand<ReviveDataResetCommand>()
         .ToCommand<ResetLocationCoinsCommand>()
+        .ToCommand<CloseWindowCommandWrapper<ReviveWindow>>()
         .ToCommand<FireReturnHomeSignalCommand>();
 }
 
@@ -214,8 +234,11 @@ void LevelFlowInstaller::InstallOtherFlow(Container& container) {
     container.BindCommandToSignal<LevelFailedSignal>()
         .ToCommand<SetLastLevelStateAsFailureCommand>()
         .ToCommand<UnloadLastLevelSceneCommand>()
+        .ToCommand<CloseWindowCommandWrapper<ReviveWindow>>()
+        .ToCommand<OpenWindowCommandWrapper<LevelFailedWindow>>()
         .ToCommand<DisableUIBlockerCommand>();
     container.BindCommandToSignal<RestartLevelWithoutFailedWindowSignal>()
+        .ToCommand<CloseWindowCommandWrapper<ReviveWindow>>()
         .ToCommand<DisableUIBlockerCommand>()
         .ToCommand<FireLevelRestartingSignalCommand>();
 }

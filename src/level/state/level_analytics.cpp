@@ -4,7 +4,7 @@
 #include "contracts/economy/location_coins.h"
 #include "contracts/level/game_stats.h"
 #include "contracts/level/level_flow.h"
-#include "contracts/level/level_play.h"
+#include "contracts/level/revive.h"
 #include "contracts/level/saved_level_index.h"
 #include "core/analytics/analytics_service.h"
 #include "economy/lives/lives_data_handler.h"

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -64,7 +65,8 @@ inline std::shared_ptr<GridData> FlowerLevel(int radius, const std::vector<CellS
 
 class BoardTest : public ::testing::Test {
 protected:
-    explicit BoardTest(std::uint64_t seed = 1) {
+    // `standIns` binds the services of level play a test stands in for.
+    explicit BoardTest(std::uint64_t seed = 1, std::function<void(Container&)> standIns = {}) {
         _data = std::filesystem::temp_directory_path() /
                 ("plumerin-board-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_data);
@@ -73,6 +75,7 @@ protected:
         options.DataFolder = _data;
         options.PackedAssets = PLUMERIN_COOKED_ASSETS_DIR;
         options.Seed = seed;
+        options.ExtraBindings = std::move(standIns);
         preview = std::make_unique<BoardPreview>(options, nullptr);
         auto& bus = preview->Project().Resolve<SignalBus>();
         _signals.Add(bus.Subscribe<TopStackRemovedSignal>([this](const TopStackRemovedSignal& s) {
