@@ -15,6 +15,8 @@
 #include "home/home_window/home_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "level/flow/level_flow_installer.h"
+#include "level/boosters/boosters_installer.h"
+#include "level/skip/skip_level_installer.h"
 #include "level/state/level_end_installer.h"
 #include "level/ui/game_window_installer.h"
 #include "ui/assets/addressables_installer.h"
@@ -45,6 +47,8 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AppFlowInstaller>("AppFlowInstaller"),
         MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
         MakeInstallerEntry<LevelEndInstaller>("LevelEndInstaller"),
+        MakeInstallerEntry<SkipLevelInstaller>("SkipLevelInstaller"),
+        MakeInstallerEntry<BoostersInstaller>("BoostersInstaller"),
         MakeInstallerEntry<StackingInstaller>("StackingInstaller"),
         MakeInstallerEntry<LevelRoadInstaller>("LevelRoadInstaller"),
         MakeInstallerEntry<GameWindowInstaller>("GameWindowInstaller"),

@@ -3,6 +3,7 @@
 #include "contracts/level/level_flow.h"
 #include "contracts/level/saved_level_index.h"
 #include "economy/lives/lives_data_handler.h"
+#include "home/lives/lives_window.h"
 #include "ui/windows/ui_handler.h"
 
 namespace plumerin {
@@ -16,6 +17,13 @@ Task<void> UpdateLoadingProgressCommand::Execute() {
 Task<void> AwaitUntilLoadingProgressWindowFinishesCommand::Execute() {
     std::shared_ptr<LoadingProgressWindow> window;
     if (_windows->WindowExists(window)) co_await window->IsActive();
+}
+
+Task<void> CheckLivesCommand::Execute() {
+    if (_lives.HasLife()) return CompletedTask();
+    Detach(_windows.CreateWindow<LivesWindow>());
+    CancelNextCommandsExecution();
+    return CompletedTask();
 }
 
 Task<void> TryStartFirstLevelCommand::Execute() {

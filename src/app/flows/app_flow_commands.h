@@ -61,6 +61,19 @@ private:
     SignalBus& _bus;
 };
 
+// No life left opens the lives window and ends the run before anything loads.
+class CheckLivesCommand final : public Command {
+public:
+    CheckLivesCommand(ILivesDataHandler& lives, UIHandler& windows) : _lives(lives), _windows(windows) {}
+
+protected:
+    Task<void> Execute() override;
+
+private:
+    ILivesDataHandler& _lives;
+    UIHandler& _windows;
+};
+
 class PreloadMainSceneCommand final : public PreloadSceneCommand {
 public:
     PreloadMainSceneCommand(ISceneLoader& scenes, FrameScheduler& scheduler)

@@ -6,6 +6,7 @@
 #include "economy/ads/ad_commands.h"
 #include "engine/di/command_binder.h"
 #include "engine/di/container.h"
+#include "home/home_window/home_window.h"
 #include "home/loading/loading_window.h"
 #include "home/loading/loading_window_commands.h"
 #include "level/data/level_data_handler.h"
@@ -15,6 +16,7 @@
 #include "level/state/game_state.h"
 #include "level/state/last_level_state.h"
 #include "level/state/level_analytics.h"
+#include "level/ui/game_window.h"
 #include "ui/automatic_actions/automatic_actions_sequence.h"
 #include "ui/cameras/camera_commands.h"
 #include "ui/windows/window_commands.h"
@@ -36,11 +38,11 @@ void LevelRoadInstaller::InstallBindings(Container& container) {
         .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
 
     container.BindCommandToSignal<StartCustomGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
-    // The home window opens first once it exists.
-    container.BindCommandToSignal<StartUsualGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
+    container.BindCommandToSignal<StartUsualGameSignal>()
+        .ToCommand<OpenWindowWithAwaitCommandWrapper<HomeWindow>>()
+        .ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
 
-    // The home window's play button. The lives window opens for a player without lives when it exists; the
-    // colouring scene is closed here when colouring exists.
+    // The home window's play button. The colouring scene is closed after the loading window when colouring exists.
     container.BindCommandToSignal<PlayLevelSignal>()
         .ToCommand<CheckLivesCommand>()
         .ToCommand<EnableUIBlockerCommand>()
@@ -56,16 +58,17 @@ void LevelRoadInstaller::InstallBindings(Container& container) {
         .ToCommand<AwaitWindowClosedCommand<LoadingWindow>>()
         .ToCommand<HandGenerateCommand>();
 
-    // The home window is closed at step 3 and the in-level window opened at step 10 once both exist.
     container.BindCommandToSignal<LevelStartedSignal>()
         .ToCommand<EnableUIBlockerCommand>()
         .ToCommand<ResetLastLevelStateCommand>()
+        .ToCommand<CloseWindowWithAwaitCommandWrapper<HomeWindow>>()
         .ToCommand<AwaitUntilLoadingWindowFinishesCommand>()
         .ToCommand<SwitchToGameCameraCommand>()
         .ToCommand<StackMovementEnableCommand>()
         .ToCommand<TileTappingEnableCommand>()
         .ToCommand<GameStartedChangeStateCommand>()
         .ToCommand<SendLevelStartedAnalyticsEventCommand>()
+        .ToCommand<OpenWindowWithAwaitCommandWrapper<GameWindow>>()
         .ToCommand<GameCameraResizeCommand>()
         .ToCommand<CloseWindowWithAwaitCommandWrapper<LoadingWindow>>()
         .ToCommand<EnableGameConditionCheckerCommand>()
@@ -83,8 +86,9 @@ void LevelRoadInstaller::InstallBindings(Container& container) {
         .ToCommand<FireReturnHomeSignalCommand>()
         .ToCommand<UnloadLastLevelSceneCommand>();
 
-    // Colouring's readiness is awaited first, and the home window opened, once both exist.
+    // Colouring's readiness is awaited first once colouring exists.
     container.BindCommandToSignal<ReturnHomeSignal>()
+        .ToCommand<OpenWindowWithAwaitCommandWrapper<HomeWindow>>()
         .ToCommand<AwaitUntilLoadingWindowFinishesCommand>()
         .ToCommand<CloseWindowCommandWrapper<LoadingWindow>>()
         .ToCommand<HideBannerAdCommand>()

@@ -1,5 +1,5 @@
 // What the in-level window asks of features built beside it: the name of the level's grid, the tutorials it
-// starts, the weekly quest it shows, the booster buttons, the skip for a rewarded ad and the restart question.
+// starts, the weekly quest it shows, the skip for a rewarded ad and the restart question.
 #pragma once
 
 #include "core/analytics/game_analytics_enums.h"
@@ -32,19 +32,6 @@ public:
     virtual bool ShowQuestIn(SceneObject& cell) = 0;
 };
 
-// What a booster button shows and does; its count comes from the inventory.
-class IBoosterButtonsHandler {
-public:
-    virtual ~IBoosterButtonsHandler() = default;
-    // The current level has reached the booster's unlock level.
-    virtual bool IsBoosterAvailable(BoosterType type) const = 0;
-    virtual int GetUnlockLevel(BoosterType type) const = 0;
-    // Coins for one unit.
-    virtual int GetCost(BoosterType type) const = 0;
-    // The button of an available booster was pressed: use a unit, buy one, or offer the shop.
-    virtual void BoosterButtonClicked(BoosterType type, InventoryType inventoryType) = 0;
-};
-
 // Skipping the level for a rewarded ad.
 class ISkipLevelForAdsController {
 public:
@@ -59,13 +46,6 @@ class IRestartConfirmation {
 public:
     virtual ~IRestartConfirmation() = default;
     virtual Task<bool> AwaitUserRestartResponse() = 0;
-};
-
-// A confirmed restart: takes a life and restarts, or goes home when none is left.
-class ILevelRestartController {
-public:
-    virtual ~ILevelRestartController() = default;
-    virtual void TryToRestart() = 0;
 };
 
 }  // namespace plumerin

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "contracts/level/boosters.h"
+#include "contracts/level/home_screen.h"
 #include "core/saves/base_save_wrapper.h"
 #include "engine/async/cancellation.h"
 #include "engine/base/record.h"
@@ -52,6 +53,7 @@ public:
 
 class BoostersController final : public InitializableSaveWrapper<BoostersData>,
                                  public IBoostersController,
+                                 public IBoosterUnlocks,
                                  public IDisposable {
 public:
     BoostersController(std::shared_ptr<BoostersConfig> config, ILevelDataHandler& levels,

@@ -44,7 +44,7 @@ void BoostersInstaller::InstallBindings(Container& container) {
     container.Resolve<SignalBus>().Declare<AnyBoosterUsedSignal>();
     container.Bind<HammerBoosterAnimationFactory>().ToSelf().AsSingle();
     container.Bind<IBoosterFactory, BoosterFactory>().To<BoosterFactory>().AsSingle();
-    container.Bind<IBoostersController, BoostersController>().To<BoostersController>().AsSingle();
+    container.Bind<IBoostersController, IBoosterUnlocks, BoostersController>().To<BoostersController>().AsSingle();
     CancelBoosterOn<LevelCompletingSignal>(container);
     CancelBoosterOn<LevelFailingSignal>(container);
     CancelBoosterOn<LevelRestartingSignal>(container);

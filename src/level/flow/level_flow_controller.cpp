@@ -55,11 +55,6 @@ Task<void> AwaitCurrentLevelBoardCommand::Execute() {
     }
 }
 
-Task<void> CheckLivesCommand::Execute() {
-    if (!_lives.HasLife()) CancelNextCommandsExecution();
-    return CompletedTask();
-}
-
 Task<void> ClearLocationCoinsIfColoringUnavailableCommand::Execute() {
     if (!_coloring.IsFunctionalityAvailable()) _coins.ResetLocationCoins();
     return CompletedTask();

@@ -8,7 +8,6 @@ namespace plumerin {
 
 class FrameScheduler;
 class ILevelSceneLoadingHandler;
-class ILivesDataHandler;
 class ILocationCoinsHandler;
 class IFunctionalityAvailabilityProvider;
 class SignalBus;
@@ -127,18 +126,6 @@ protected:
 private:
     ILevelSceneLoadingHandler& _scenes;
     FrameScheduler& _frames;
-};
-
-// No life left ends the run before anything loads. The lives window joins here when it exists.
-class CheckLivesCommand final : public Command {
-public:
-    explicit CheckLivesCommand(ILivesDataHandler& lives) : _lives(lives) {}
-
-protected:
-    Task<void> Execute() override;
-
-private:
-    ILivesDataHandler& _lives;
 };
 
 // After a win the location coins stay for colouring only while colouring can spend them.

@@ -24,7 +24,9 @@
 #include "level/state/revive/level_revival_ability_provider.h"
 #include "level/state/revive/revive_commands.h"
 #include "level/ui/level_end/level_end_windows.h"
+#include "level/ui/game_window.h"
 #include "level/ui/level_end/revive_window.h"
+#include "level/ui/pause_window.h"
 #include "ui/cameras/camera_commands.h"
 #include "ui/windows/window_commands.h"
 
@@ -64,7 +66,7 @@ void LevelFlowInstaller::InstallLevelFlowLogic(Container& container) {
         .AsSingle();
     container.Bind<ILevelDataHandler, ISavedLevelIndex, ILevelGridNameProvider, LevelDataHandler>().To<LevelDataHandler>().AsSingle();
     container.Bind<LevelSequenceInitializer>().ToSelf().AsSingle();
-    container.Bind<ILevelSceneLoadingHandler, LevelSceneLoadingHandler>().To<LevelSceneLoadingHandler>().AsSingle();
+    container.Bind<ILevelSceneLoadingHandler, ILoadedLevelScene, LevelSceneLoadingHandler>().To<LevelSceneLoadingHandler>().AsSingle();
     container.Bind<ICameraTargets, LevelCameraTargets>().To<LevelCameraTargets>().AsSingle();
     container.Bind<IGameCameraFitSource, LevelCameraFitSource>().To<LevelCameraFitSource>().AsSingle();
     container.Bind<ILevelFlowController, LevelFlowController>().To<LevelFlowController>().AsSingle();
@@ -83,7 +85,7 @@ void LevelFlowInstaller::InstallLevelFlowLogic(Container& container) {
 
 void LevelFlowInstaller::InstallLevelState(Container& container) {
     container.Bind<IGameStateProvider, GameStateProvider>().To<GameStateProvider>().AsSingle();
-    container.Bind<IGameStateSaveManager, GameStateSaveManager>().To<GameStateSaveManager>().AsSingle();
+    container.Bind<IGameStateSaveManager, ILevelProgressSaver, GameStateSaveManager>().To<GameStateSaveManager>().AsSingle();
     // Before the analytics of the moves, so a placement is counted before "player_move" reports it.
     container.Bind<IGameStatsProvider, GameStatsProvider>().To<GameStatsProvider>().AsSingle().NonLazy();
     container.Bind<IGameConditionChecker, GameConditionChecker>().To<GameConditionChecker>().AsSingle().NonLazy();
@@ -110,7 +112,6 @@ void LevelFlowInstaller::InstallLevelFlow(Container& container) {
         .ToCommand<ActivateLevelSceneCommand>()
         .ToCommand<FireLevelReadySignalCommand>();
 
-    // The revive offer and its window join after the pause when the revive exists.
     container.BindCommandToSignal<LevelFailingSignal>()
         .ToCommand<HideBannerAdCommand>()
         .ToCommand<GamePauseChangeStateCommand>()
@@ -119,7 +120,6 @@ void LevelFlowInstaller::InstallLevelFlow(Container& container) {
         .ToCommand<StackMovementDisableCommand>()
         .ToCommand<TileTappingDisableCommand>();
 
-    // The revive window closes and the revive clears its piles after the resume when the revive exists.
     container.BindCommandToSignal<ReviveLevelAndPlaySignal>()
         .ToCommand<UpdateCurrentLevelPlayInfoCommand>()
         .ToCommand<GameResumeChangeStateCommand>()
@@ -131,12 +131,12 @@ void LevelFlowInstaller::InstallLevelFlow(Container& container) {
 }
 
 void LevelFlowInstaller::InstallLevelEnd(Container& container) {
-    // The in-level window closes after the blocker, and the revive and restart records, the hand's removal,
-    // the completion animation, the league steps, the rewards and the end-of-level window join in their places
-    // when they exist. The settle loop stops before the board is torn down, since a win can arrive mid-cascade.
+    // The league steps join before the rewards when the leagues exist. The settle loop stops before the board is
+    // torn down, since a win can arrive mid-cascade.
     container.BindCommandToSignal<LevelCompletingSignal>()
         .ToCommand<HideBannerAdCommand>()
         .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<CloseWindowCommandWrapper<GameWindow>>()
         .ToCommand<SwitchToEndCameraCommand>()
         .ToCommand<StackMovementDisableCommand>()
         .ToCommand<TileTappingDisableCommand>()
@@ -161,8 +161,8 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<ClearLocationCoinsIfColoringUnavailableCommand>()
         .ToCommand<DisableUIBlockerCommand>();
 
-    // The in-level window closes before the reload once it exists. The restarted signal waits for the new board,
-    // so its camera aims at the new copy's view.
+    // The old level window has closed and the new board stands before the restarted signal, so the window opened
+    // then binds the new board's objectives and the camera aims at the new copy's view.
     container.BindCommandToSignal<LevelRestartingSignal>()
         .ToCommand<SendLevelRestartedAnalyticsEventCommand>()
         .ToCommand<EnableUIBlockerCommand>()
@@ -170,6 +170,7 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<GameStatsResetCommand>()
         .ToCommand<ReviveDataResetCommand>()
         .ToCommand<ResetLocationCoinsCommand>()
+        .ToCommand<CloseWindowWithAwaitCommandWrapper<GameWindow>>()
         .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
         .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
         .ToCommand<UnloadLastLevelSceneCommand>()
@@ -179,8 +180,8 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<TileTappingEnableCommand>()
         .ToCommand<ShowBannerAdCommand>();
 
-    // The in-level window opens first once it exists.
     container.BindCommandToSignal<LevelRestartedSignal>()
+        .ToCommand<OpenWindowCommandWrapper<GameWindow>>()
         .ToCommand<DisableUIBlockerCommand>()
         .ToCommand<SwitchToGameCameraCommand>()
         .ToCommand<ResetLocationCoinsCommand>()
@@ -193,8 +194,7 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<ResetLocationCoinsCommand>()
         .ToCommand<FireSignalCommandWrapper<ExitLevelSignal>>();
 
-    // The game is paused first, so time at home is not counted into the next attempt; the revive and
-    // in-level windows close before going home once they exist.
+    // The game is paused first, so time at home is not counted into the next attempt.
     container.BindCommandToSignal<ReturnHomeWithoutLivesSignal>()
         .ToCommand<GamePauseChangeStateCommand>()
         .ToCommand<DisableGameConditionCheckerCommand>()
@@ -206,6 +206,7 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<ReviveDataResetCommand>()
         .ToCommand<ResetLocationCoinsCommand>()
         .ToCommand<CloseWindowCommandWrapper<ReviveWindow>>()
+        .ToCommand<CloseWindowCommandWrapper<GameWindow>>()
         .ToCommand<FireReturnHomeSignalCommand>();
 }
 
@@ -213,24 +214,26 @@ void LevelFlowInstaller::InstallOtherFlow(Container& container) {
     container.BindCommandToSignal<RemoteConfigsFetchedSignal>()
         .ToCommand<InitializeWithConfigCommand<LevelSequenceInitializer>>();
 
-    // Bound, though no flow of the game pauses a level or fails one outright. The pause window opens and the
-    // in-level window closes at pausing, and the reverse at resuming, once they exist.
+    // Bound, though no flow of the game pauses a level or fails one outright.
     container.BindCommandToSignal<LevelPausingSignal>()
         .ToCommand<GamePauseChangeStateCommand>()
         .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<OpenWindowCommandWrapper<PauseWindow>>()
+        .ToCommand<CloseWindowCommandWrapper<GameWindow>>()
         .ToCommand<FireLevelPausedSignalCommand>()
         .ToCommand<StackMovementDisableCommand>()
         .ToCommand<TileTappingDisableCommand>();
     container.BindCommandToSignal<LevelPausedSignal>().ToCommand<DisableUIBlockerCommand>();
     container.BindCommandToSignal<LevelResumingSignal>()
         .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<CloseWindowCommandWrapper<PauseWindow>>()
+        .ToCommand<OpenWindowCommandWrapper<GameWindow>>()
         .ToCommand<FireLevelResumedSignalCommand>();
     container.BindCommandToSignal<LevelResumedSignal>()
         .ToCommand<DisableUIBlockerCommand>()
         .ToCommand<GameResumeChangeStateCommand>()
         .ToCommand<StackMovementEnableCommand>()
         .ToCommand<TileTappingEnableCommand>();
-    // The failed-level window opens here once it exists.
     container.BindCommandToSignal<LevelFailedSignal>()
         .ToCommand<SetLastLevelStateAsFailureCommand>()
         .ToCommand<UnloadLastLevelSceneCommand>()

@@ -2,6 +2,7 @@
 // what the cameras read of the level now loaded.
 #pragma once
 
+#include "contracts/level/home_screen.h"
 #include "contracts/level/level_play.h"
 #include "engine/async/task.h"
 #include "engine/di/command.h"
@@ -41,7 +42,7 @@ public:
     virtual LevelScene* CurrentScene() const = 0;
 };
 
-class LevelSceneLoadingHandler final : public ILevelSceneLoadingHandler {
+class LevelSceneLoadingHandler final : public ILevelSceneLoadingHandler, public ILoadedLevelScene {
 public:
     static constexpr std::string_view SceneAddress = "Scenes/LevelScene_01";
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/records/game_state_save.h"
+#include "contracts/level/boosters.h"
 #include "contracts/level/require_update_to_current_level.h"
 #include "core/saves/base_save_wrapper.h"
 
@@ -24,7 +25,8 @@ public:
 
 class GameStateSaveManager final : public InitializableSaveWrapper<GameStateSaveData>,
                                    public IGameStateSaveManager,
-                                   public IRequireUpdateToCurrentLevel {
+                                   public IRequireUpdateToCurrentLevel,
+                                   public ILevelProgressSaver {
 public:
     GameStateSaveManager(ILevelViewProvider& levels, Container& project) : _levels(levels), _project(project) {}
 
@@ -32,6 +34,8 @@ public:
     // Rewrites the record from the board now loaded and writes it. Nothing is written between a reset and the
     // next board build, so a booster or a clear that ends after the level ended cannot bring the old board back.
     Task<void> Save() override;
+    // A booster's change, written without waiting for the write.
+    void SaveLevelProgress() override { Detach(Save()); }
     // Forgets the level in progress.
     void Reset() override;
     // Seeds the colour progress: afresh for a board from level data, whose list may hold what a clear ending after

@@ -6,6 +6,7 @@
 #include "level/state/revive/level_revival_ability_provider.h"
 #include "level/state/revive/revive_config.h"
 #include "level/state/revive/revive_effect.h"
+#include "level/ui/level_end/level_end_windows.h"
 
 namespace plumerin {
 
@@ -15,6 +16,7 @@ void LevelEndInstaller::InstallBindings(Container& container) {
         .To<LevelRevivalAbilityProvider>()
         .AsSingle();
     container.Bind<ILevelRestartController, LevelRestartController>().To<LevelRestartController>().AsSingle();
+    container.Bind<IRestartConfirmation>().To<RestartWindowConfirmation>().AsSingle();
     container.Bind<ReviveEffectPool>().ToSelf().AsSingle();
 }
 

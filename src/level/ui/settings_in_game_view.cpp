@@ -2,6 +2,7 @@
 
 #include "contracts/ads/ad_handlers.h"
 #include "contracts/level/game_window.h"
+#include "contracts/level/restart.h"
 #include "contracts/level/level_flow.h"
 #include "core/haptics/vibrations_player.h"
 #include "core/sounds/saveable_setting_state_handler.h"

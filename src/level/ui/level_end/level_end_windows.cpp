@@ -4,6 +4,7 @@
 #include "engine/gui/button.h"
 #include "engine/scene/component_registry.h"
 #include "level/ui/level_end/level_completed_view.h"
+#include "ui/windows/ui_handler.h"
 
 namespace plumerin {
 
@@ -64,5 +65,14 @@ void RestartWindow::OnDestroyed() {
     _response.TrySetResult(false);
     UIWindow::OnDestroyed();
 }
+
+Task<bool> RestartWindowConfirmation::AwaitUserRestartResponse() {
+    auto window = co_await _windows.CreateWindow<RestartWindow>();
+    if (!window) co_return false;
+    auto answer = window->AwaitUserRestartResponse();
+    window.reset();
+    co_return co_await std::move(answer);
+}
+
 
 }  // namespace plumerin

@@ -5,6 +5,7 @@
 #include "engine/async/completion_source.h"
 #include "engine/base/event.h"
 #include "engine/di/container.h"
+#include "contracts/level/game_window.h"
 #include "ui/windows/ui_window.h"
 
 #include <optional>
@@ -62,6 +63,19 @@ protected:
 private:
     CompletionSource<bool> _response;
     ConnectionGroup _buttons;
+};
+
+// The in-level settings' question before a restart: opens `RestartWindow` and waits for its answer. Only the
+// window's own answer is held while waiting, so a window that goes away ends the wait with false.
+class UIHandler;
+
+class RestartWindowConfirmation final : public IRestartConfirmation {
+public:
+    explicit RestartWindowConfirmation(UIHandler& windows) : _windows(windows) {}
+    Task<bool> AwaitUserRestartResponse() override;
+
+private:
+    UIHandler& _windows;
 };
 
 }  // namespace plumerin
