@@ -117,7 +117,8 @@ TEST_F(LevelPlayTest, AFreshInstallGoesStraightIntoLevelOneUnderTheLoadingWindow
     EXPECT_EQ(level["objectives"][0]["type"], "Score");
     EXPECT_GT(level["objectives"][0]["amount"].get<int>(), 11);
     EXPECT_EQ(level["hand"].size(), 3u) << level.dump();
-    EXPECT_TRUE(state["windows"].empty()) << "the first level finishes the loading-progress window";
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"GameWindow"}))
+        << "the first level finishes the loading-progress window and plays under its own";
     const auto started = Events({first, rest, state}, "level_start");
     ASSERT_EQ(started.size(), 1u);
     EXPECT_EQ(started[0], nlohmann::json::parse(R"({"level_number": "1", "is_firststart": "True"})"));
@@ -197,7 +198,8 @@ TEST_F(LevelPlayTest, NoLifeOnTheFirstLevelEndsTheStartUpInsteadOfHoldingIt) {
     EXPECT_EQ(Events({done}, "level_start").size(), 0u);
     EXPECT_EQ(Events({done}, "loading_end").size(), 1u);
     const auto state = Send("state");
-    EXPECT_TRUE(state["windows"].empty()) << state.dump();
+    // Home, where the lives offer opens on its own.
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"HomeWindow", "LivesWindow"})) << state.dump();
     EXPECT_TRUE(state["level"].is_null());
 }
 
@@ -271,7 +273,7 @@ TEST_F(LevelPlayTest, ASaveThatCannotBeResumedAsItIsFallsBackToTheLevelsData) {
     }
 }
 
-// A level whose data cannot be built is logged and the player goes home, with nothing left covering the screen.
+// A level whose data cannot be built is logged and the player goes home, with nothing left covering it.
 TEST_F(LevelPlayTest, ALevelWhoseDataIsUnusableIsLoggedAndThePlayerGoesHome) {
     auto options = Options();
     options.RemoteValues = Publish("Level_1_RELEASE.json", FlowerGrid(R"([{"Type": 0, "ColorID": 0, "Amount": 20}])",
@@ -280,7 +282,7 @@ TEST_F(LevelPlayTest, ALevelWhoseDataIsUnusableIsLoggedAndThePlayerGoesHome) {
     const auto done = Send("wait 8");
     EXPECT_EQ(Events({done}, "level_start").size(), 0u);
     const auto state = Send("state");
-    EXPECT_TRUE(state["windows"].empty()) << state.dump();
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"HomeWindow"})) << state.dump();
     EXPECT_FALSE(state["blocked"]);
     EXPECT_TRUE(state["level"].is_null());
     const auto errors = state["errors"].dump();
@@ -303,7 +305,7 @@ TEST_F(LevelPlayTest, ExitingAndPlayingAgainInOneRunResumesTheBoard) {
     const auto state = Send("state");
     const auto after = Level(state);
     for (const auto* key : {"board", "hand", "moves", "coins"}) EXPECT_EQ(after[key], before[key]) << key;
-    EXPECT_TRUE(state["windows"].empty()) << state.dump();
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"GameWindow"})) << state.dump();
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
 }
 

@@ -45,7 +45,8 @@ TEST_F(PlaytestTest, AnswersEachCommandWithOneJsonObject) {
     }
 }
 
-// A fresh launch: the loading-progress window shows its tip and a moving bar, then start-up ends and closes it.
+// A fresh launch: the loading-progress window shows its tip and a moving bar, then start-up ends, closes it and
+// leaves the new player in the first level.
 TEST_F(PlaytestTest, StartUpRunsBehindTheLoadingWindowAndClosesIt) {
     auto state = Send("state");
     EXPECT_EQ(state["windows"], nlohmann::json::array({"LoadingProgressWindow"})) << state.dump();
@@ -56,8 +57,8 @@ TEST_F(PlaytestTest, StartUpRunsBehindTheLoadingWindowAndClosesIt) {
     const auto done = Send("wait 3");
     EXPECT_TRUE(Sent(done, "loading_end")) << done.dump();
     state = Send("state");
-    EXPECT_TRUE(state["windows"].empty()) << state.dump();
-    EXPECT_TRUE(state["texts"].empty()) << state.dump();
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"GameWindow"})) << state.dump();
+    EXPECT_EQ(state["texts"][0], "Level 1") << state.dump();
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
 }
 
@@ -158,17 +159,18 @@ TEST_F(PlaytestTest, AWindowOpensByNameTakesInputAndClosesByItsWayOut) {
     Send("wait 3");
     ASSERT_TRUE(Send("open SampleWindow")["ok"]);
     EXPECT_TRUE(Send("await SampleWindow")["ok"]);
+    // Over the first level's own window, where a new player is by now.
     auto state = Send("state");
-    EXPECT_EQ(state["windows"], nlohmann::json::array({"SampleWindow"})) << state.dump();
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"GameWindow", "SampleWindow"})) << state.dump();
     EXPECT_NE(std::find(state["controls"].begin(), state["controls"].end(), "Close"), state["controls"].end());
     EXPECT_TRUE(Send("tap Close")["ok"]);
     const auto late = Send("await SampleWindow");
     EXPECT_FALSE(late["ok"]);
-    EXPECT_EQ(late["error"], "SampleWindow takes no input after 60 game seconds: no window is open");
+    EXPECT_EQ(late["error"], "SampleWindow takes no input after 60 game seconds: GameWindow is on top");
     ASSERT_TRUE(Send("open LoadingProgressWindow")["ok"]);
     EXPECT_TRUE(Send("await LoadingProgressWindow")["ok"]);
     state = Send("state");
-    EXPECT_EQ(state["windows"], nlohmann::json::array({"LoadingProgressWindow"})) << state.dump();
+    EXPECT_EQ(state["windows"], nlohmann::json::array({"GameWindow", "LoadingProgressWindow"})) << state.dump();
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
 }
 

@@ -94,7 +94,10 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     game.ScreenSize = _options.Size;
     game.Seed = _options.Seed;
     // The board is played here without level play, whose services the preview keeps in memory instead.
-    game.LeftOutInstallers = {"StackingInstaller", "LevelFlowInstaller", "LevelRoadInstaller"};
+    game.LeftOutInstallers = {"StackingInstaller", "LevelFlowInstaller", "LevelRoadInstaller", "BoostersInstaller",
+                              "SkipLevelInstaller"};
+    game.LeftOutInstallers.insert(game.LeftOutInstallers.end(), _options.LeftOutInstallers.begin(),
+                                  _options.LeftOutInstallers.end());
     game.ExtraBindings = [this](Container& container) {
         StackingInstaller().InstallBindings(container);
         container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
@@ -230,7 +233,7 @@ glm::vec2 BoardPreview::PilePixel(int column, int row) const {
     if (!cell) throw std::runtime_error(Format("no cell at {0} {1}", column, row));
     const auto& tiles = cell->Stack().TilesList();
     if (tiles.empty()) return CellPixel(column, row);
-    return PixelOf(tiles.back()->GetTransform().Position());
+    return WindowPixelOf(*_game, tiles.back()->GetTransform().Position());
 }
 
 void BoardPreview::Pointer(int phase, glm::vec2 at) {

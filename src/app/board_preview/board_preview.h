@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plumerin {
 
@@ -38,6 +39,8 @@ struct BoardPreviewOptions {
     int LevelIndex = 2;
     // Bound after the preview's own services: what a caller puts beside the board, or stands in for of level play.
     std::function<void(Container&)> ExtraBindings;
+    // Installers of the game left out besides level play's, for a caller whose stand-ins take their place.
+    std::vector<std::string> LeftOutInstallers;
 };
 
 // A path to a level file or a packed level's name ("Level_1"), read and checked: a refused record is an error

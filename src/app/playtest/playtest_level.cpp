@@ -18,6 +18,7 @@
 #include "level/state/game_state.h"
 #include "level/state/game_state_save_manager.h"
 #include "level/state/game_stats_provider.h"
+#include "ui/effects/ui_effects_provider.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/ui_window.h"
@@ -71,6 +72,8 @@ bool LevelTakesMove(Game& game) {
     if (!project.Resolve<IStackMovementController>().IsMovementEnabled() || !project.Resolve<ReadyToCheckFlag>().Get())
         return false;
     if (scene->SceneContainer().Resolve<StackingController>().IsSettling()) return false;
+    // Coins of a clear are paid as their flight lands, and the win check runs then.
+    if (project.Resolve<UIEffectsProvider>().FlightsInProgress() > 0) return false;
     const auto& view = scene->View();
     return PilesIdle(view) && HandDealt(view);
 }

@@ -23,8 +23,8 @@
 #include "level/state/restart/level_restart_controller.h"
 #include "level/state/revive/level_revival_ability_provider.h"
 #include "level/state/revive/revive_commands.h"
-#include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/game_window.h"
+#include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
 #include "ui/cameras/camera_commands.h"
@@ -64,9 +64,13 @@ void LevelFlowInstaller::InstallLevelFlowLogic(Container& container) {
     container.Bind<IFunctionalityReadinessProvider, FunctionalityReadinessProvider>()
         .To<FunctionalityReadinessProvider>()
         .AsSingle();
-    container.Bind<ILevelDataHandler, ISavedLevelIndex, ILevelGridNameProvider, LevelDataHandler>().To<LevelDataHandler>().AsSingle();
+    container.Bind<ILevelDataHandler, ISavedLevelIndex, ILevelGridNameProvider, LevelDataHandler>()
+        .To<LevelDataHandler>()
+        .AsSingle();
     container.Bind<LevelSequenceInitializer>().ToSelf().AsSingle();
-    container.Bind<ILevelSceneLoadingHandler, ILoadedLevelScene, LevelSceneLoadingHandler>().To<LevelSceneLoadingHandler>().AsSingle();
+    container.Bind<ILevelSceneLoadingHandler, ILoadedLevelScene, LevelSceneLoadingHandler>()
+        .To<LevelSceneLoadingHandler>()
+        .AsSingle();
     container.Bind<ICameraTargets, LevelCameraTargets>().To<LevelCameraTargets>().AsSingle();
     container.Bind<IGameCameraFitSource, LevelCameraFitSource>().To<LevelCameraFitSource>().AsSingle();
     container.Bind<ILevelFlowController, LevelFlowController>().To<LevelFlowController>().AsSingle();
@@ -85,7 +89,9 @@ void LevelFlowInstaller::InstallLevelFlowLogic(Container& container) {
 
 void LevelFlowInstaller::InstallLevelState(Container& container) {
     container.Bind<IGameStateProvider, GameStateProvider>().To<GameStateProvider>().AsSingle();
-    container.Bind<IGameStateSaveManager, ILevelProgressSaver, GameStateSaveManager>().To<GameStateSaveManager>().AsSingle();
+    container.Bind<IGameStateSaveManager, ILevelProgressSaver, GameStateSaveManager>()
+        .To<GameStateSaveManager>()
+        .AsSingle();
     // Before the analytics of the moves, so a placement is counted before "player_move" reports it.
     container.Bind<IGameStatsProvider, GameStatsProvider>().To<GameStatsProvider>().AsSingle().NonLazy();
     container.Bind<IGameConditionChecker, GameConditionChecker>().To<GameConditionChecker>().AsSingle().NonLazy();

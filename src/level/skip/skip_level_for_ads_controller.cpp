@@ -1,7 +1,7 @@
 #include "level/skip/skip_level_for_ads_controller.h"
 
-#include "board/level_view/template_game_level_view.h"
 #include "board/grid/grid_generator.h"
+#include "board/level_view/template_game_level_view.h"
 #include "board/records/grid_data.h"
 #include "contracts/ads/ad_handlers.h"
 #include "contracts/economy/location_coins.h"

@@ -6,7 +6,7 @@
 
 namespace plumerin {
 
-class GeneralGameSettings;
+struct GeneralGameSettings;
 class IGameConditionChecker;
 class IGameFieldAnalyticsService;
 class ILevelFlowController;

@@ -4,7 +4,6 @@
 #include "board/level_view/template_game_level_view.h"
 #include "engine/di/container.h"
 #include "engine/scene/component_registry.h"
-#include "level/ui/booster_button_view.h"
 #include "level/ui/game_window.h"
 #include "level/ui/objective_views.h"
 #include "level/ui/pause_window.h"
@@ -29,7 +28,6 @@ void RegisterGameWindowComponents(ComponentRegistry& registry) {
     registry.Register<ScoreObjectiveView>("ScoreObjectiveView");
     registry.Register<TileCountObjectiveView>("TileCountObjectiveView");
     registry.Register<SkipLevelForAdsView>("SkipLevelForAdsView");
-    registry.Register<BoosterButtonView>("BoosterButtonView");
     registry.Register<SettingsInGameView>("SettingsInGameView");
     registry.Register<SettingsInGameOpenAnimator>("SettingsInGameOpenAnimator");
     registry.Register<SettingsInGameCloseAnimator>("SettingsInGameCloseAnimator");

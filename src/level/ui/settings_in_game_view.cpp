@@ -2,8 +2,8 @@
 
 #include "contracts/ads/ad_handlers.h"
 #include "contracts/level/game_window.h"
-#include "contracts/level/restart.h"
 #include "contracts/level/level_flow.h"
+#include "contracts/level/restart.h"
 #include "core/haptics/vibrations_player.h"
 #include "core/sounds/saveable_setting_state_handler.h"
 #include "engine/gui/button.h"

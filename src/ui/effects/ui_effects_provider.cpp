@@ -15,10 +15,23 @@ void UIEffectsProvider::UnRegister(UIEffectsCollectorView& view) {
     if (found != _observers.end() && found->second.Get() == &view) _observers.erase(found);
 }
 
+namespace {
+
+Task<void> Counted(Task<void> flight, std::shared_ptr<int> flights) {
+    ++*flights;
+    struct Landed {
+        int& Count;
+        ~Landed() { --Count; }
+    } landed{*flights};
+    co_await std::move(flight);
+}
+
+}  // namespace
+
 Task<void> UIEffectsProvider::PlayEffect(std::string viewId, std::shared_ptr<ParticleViewOptions> options) {
     const auto found = _observers.find(viewId);
     if (found == _observers.end() || !found->second) return CompletedTask();
-    return found->second->PlayCollectEffect(std::move(viewId), std::move(options));
+    return Counted(found->second->PlayCollectEffect(std::move(viewId), std::move(options)), _flights);
 }
 
 }  // namespace plumerin

@@ -29,9 +29,13 @@ public:
     void Register(UIEffectsCollectorView& view) override;
     void UnRegister(UIEffectsCollectorView& view) override;
     Task<void> PlayEffect(std::string viewId, std::shared_ptr<ParticleViewOptions> options) override;
+    // Flights started and not yet ended, so a tool can tell when every reward has landed.
+    int FlightsInProgress() const { return *_flights; }
 
 private:
     std::map<std::string, Handle<UIEffectsCollectorView>, std::less<>> _observers;
+    // Shared with each running flight, which may end after the provider has gone.
+    std::shared_ptr<int> _flights = std::make_shared<int>(0);
 };
 
 }  // namespace plumerin

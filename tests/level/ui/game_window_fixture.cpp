@@ -2,7 +2,6 @@
 
 #include "engine/gui/button.h"
 #include "engine/gui/label.h"
-#include "level/ui/booster_button_view.h"
 #include "level/ui/objective_views.h"
 #include "level/ui/settings_in_game_view.h"
 #include "level/ui/skip_level_for_ads_view.h"
@@ -17,14 +16,15 @@ GameWindowTest::GameWindowTest() {
     BoardPreviewOptions options;
     options.DataFolder = _data;
     options.PackedAssets = PLUMERIN_COOKED_ASSETS_DIR;
+    // The restart's bookkeeping and question are stood in for below.
+    options.LeftOutInstallers = {"LevelEndInstaller"};
     options.ExtraBindings = [this](Container& container) {
         container.Bind<ILevelFlowController>().FromInstance(flow);
         container.Bind<IGridLoader>().FromInstance(loader).WhenInjectedInto<ObjectivesView>();
         container
-            .Bind<ILevelGridNameProvider, ITutorialStarter, IGameWindowQuestCell, IBoosterButtonsHandler,
-                  ISkipLevelForAdsController, IRestartConfirmation, ILevelRestartController>()
+            .Bind<ILevelGridNameProvider, ITutorialStarter, IGameWindowQuestCell, ISkipLevelForAdsController,
+                  IRestartConfirmation, ILevelRestartController>()
             .FromInstance(features);
-        container.Bind<IInventoryController>().FromInstance(inventory).WhenInjectedInto<BoosterButtonView>();
         container.Bind<IBannerAdsHandler>().FromInstance(banner).WhenInjectedInto<SettingsInGameView>();
         container.Bind<IInputProvider>().FromInstance(input).WhenInjectedInto<SkipLevelForAdsView>();
     };

@@ -7,6 +7,7 @@
 #include "contracts/ads/ad_handlers.h"
 #include "contracts/level/game_window.h"
 #include "contracts/level/level_flow.h"
+#include "contracts/level/restart.h"
 #include "economy/inventory/inventory_controller.h"
 #include "engine/async/completion_source.h"
 #include "engine/gui/label.h"
@@ -62,7 +63,6 @@ public:
 class GameWindowFeatures final : public ILevelGridNameProvider,
                                  public ITutorialStarter,
                                  public IGameWindowQuestCell,
-                                 public IBoosterButtonsHandler,
                                  public ISkipLevelForAdsController,
                                  public IRestartConfirmation,
                                  public ILevelRestartController {
@@ -77,15 +77,6 @@ public:
     }
 
     bool ShowQuestIn(SceneObject&) override { return false; }
-
-    std::set<BoosterType> Locked;
-    std::vector<std::string> BoosterClicks;
-    bool IsBoosterAvailable(BoosterType type) const override { return !Locked.contains(type); }
-    int GetUnlockLevel(BoosterType) const override { return 7; }
-    int GetCost(BoosterType) const override { return 120; }
-    void BoosterButtonClicked(BoosterType type, InventoryType inventory) override {
-        BoosterClicks.push_back(EnumName(type) + "/" + EnumName(inventory));
-    }
 
     bool SkipAllowed = false;
     CompletionSource<bool> AdAnswer;
@@ -105,7 +96,13 @@ public:
         RestartAnswer = CompletionSource<bool>();
         co_return co_await RestartAnswer.Wait();
     }
-    void TryToRestart() override { ++Restarts; }
+    bool TryToRestart() override {
+        ++Restarts;
+        return true;
+    }
+    void RestartAndReturnHome() override {}
+    int GetRestartCountForCurrentLevel() const override { return 0; }
+    void ResetRestartData() override {}
 };
 
 class MemoryInventory final : public IInventoryController {

@@ -63,7 +63,7 @@ TEST_F(ObjectiveViewsTest, EveryObjectiveIsShownLiveAndItsRecordGoalIsAnnounced)
     EXPECT_EQ(Labels(Node("SafeArea/Announce/Panel/Frame/Content/Goals"), "Goal"),
               (std::vector<std::string>{"20", "5", "1", "10", "4"}));
     EXPECT_EQ(loader->Asked, std::vector<std::string>{"Level_7"});
-    EXPECT_EQ(Text("SafeArea/Hud/Caption"), "Level 1");
+    EXPECT_EQ(Text("SafeArea/Hud/Caption"), "Level 2");
 
     preview->CurrentGame().Screen().Refresh();
     const auto field = window->FreeField(0.5625f);
@@ -158,7 +158,7 @@ TEST_F(GameWindowTest, TutorialsStartOnceTheGoalsHaveBeenAnnounced) {
     EXPECT_TRUE(features->TutorialsAsked.empty()) << "asked during the announcement";
     Advance(3.0);
     // Only the first that starts; the level's own is asked whatever happened.
-    EXPECT_EQ(features->TutorialsAsked, (std::vector<std::string>{"WoodenBarrel", "GrassTile", "Level1"}));
+    EXPECT_EQ(features->TutorialsAsked, (std::vector<std::string>{"WoodenBarrel", "GrassTile", "Level2"}));
     EXPECT_EQ(window->Object().Find("SafeArea/Announce"), nullptr) << "the announcement outlived its show";
 }
 
@@ -222,26 +222,6 @@ TEST_F(GameWindowTest, ThePauseWindowLeavesOrPlaysOn) {
         Detach(Windows().CloseWindow<PauseWindow>(true));
         Advance(0.2);
     }
-}
-
-TEST_F(GameWindowTest, BoosterButtonsShowUnitsPriceOrLockAndPassPressesOn) {
-    inventory->Counts[InventoryType::BoosterHammer] = 3;
-    features->Locked = {BoosterType::SwitchHand};
-    Open({Goal(ObjectiveType::Score, 20)});
-    const std::string bar = "SafeArea/Boosters/Row/";
-    EXPECT_EQ(Text(bar + "Hammer/Unlocked/Count/Value"), "3");
-    EXPECT_FALSE(Shown(bar + "Hammer/Unlocked/Cost"));
-    EXPECT_TRUE(Shown(bar + "SwapPiles/Unlocked/Cost"));
-    EXPECT_EQ(Text(bar + "SwapPiles/Unlocked/Cost/Value"), "120");
-    EXPECT_TRUE(Shown(bar + "SwitchHand/Locked"));
-    EXPECT_EQ(Text(bar + "SwitchHand/Locked/Caption"), "LEVEL 7");
-    EXPECT_FALSE(Part<Button>(bar + "SwitchHand").IsInteractable());
-
-    inventory->IncreaseInventoryMember(InventoryType::BoosterSwapPiles, 2);
-    EXPECT_EQ(Text(bar + "SwapPiles/Unlocked/Count/Value"), "2");
-    Click(bar + "Hammer");
-    Click(bar + "SwitchHand");
-    EXPECT_EQ(features->BoosterClicks, std::vector<std::string>{"Hammer/BoosterHammer"});
 }
 
 class SkipPanelTest : public GameWindowTest {

@@ -74,5 +74,4 @@ Task<bool> RestartWindowConfirmation::AwaitUserRestartResponse() {
     co_return co_await std::move(answer);
 }
 
-
 }  // namespace plumerin

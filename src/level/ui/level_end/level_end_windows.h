@@ -2,10 +2,10 @@
 // confirmation before a restart that costs a life.
 #pragma once
 
+#include "contracts/level/game_window.h"
 #include "engine/async/completion_source.h"
 #include "engine/base/event.h"
 #include "engine/di/container.h"
-#include "contracts/level/game_window.h"
 #include "ui/windows/ui_window.h"
 
 #include <optional>
