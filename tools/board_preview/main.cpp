@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
     plumerin::BoardPreviewOptions options;
     CLI::App app{"Plays a level file on the real board components."};
     app.add_option("level", level, "a level JSON file, or a packed level's name such as Level_1");
-    app.add_option("--do", script,
-                   "moves separated by ';': drop SLOT COL ROW, carry SLOT COL ROW SHARE, release, wait S, shot FILE");
+    app.add_option(
+        "--do", script,
+        "moves separated by ';': drop SLOT COL ROW, tap COL ROW, carry SLOT COL ROW SHARE, release, wait S, shot FILE");
     app.add_option("--size", size, "window size in pixels, WxH");
     app.add_flag("--generate", generate,
                  "show the level in the board-generation scene, without hand or merging; a name reads the packed "

@@ -11,6 +11,8 @@
 #include "board/level_view/board_generation_scene.h"
 #include "board/level_view/level_scene.h"
 #include "board/level_view/template_game_level_view.h"
+#include "board/locks/car_blockers.h"
+#include "board/locks/flying_blockers.h"
 #include "board/locks/locked_tiles_controller.h"
 #include "board/movement/stack_movement_controller.h"
 #include "board/objectives/objectives_handler.h"
@@ -149,6 +151,8 @@ void BoardPreview::Build(const std::shared_ptr<GridData>& level, const std::shar
     view.Hand().Setup(level->HandGenerationSettings);
     _save->UpdateDataToCurrentLevel();
     project.Resolve<LockedTilesController>().Setup();
+    project.Resolve<IRocketTilesHandler>().Reset();
+    project.Resolve<ICarTilesHandler>().CacheCurrentCarsInfo();
     project.Resolve<ObjectivesHandler>().UpdateDataToCurrentLevel();
     auto& cameras = project.Resolve<IGameCamerasController>();
     cameras.SwitchToCamera(CustomCameraTypes::Game);
@@ -239,6 +243,11 @@ void BoardPreview::Drag(int slot, int column, int row, float share) {
     if (share >= 1.0f) Release();
 }
 
+void BoardPreview::Tap(int column, int row) {
+    Press(CellPixel(column, row));
+    Release();
+}
+
 void BoardPreview::Shot(const std::filesystem::path& file) {
     if (!_window) throw std::runtime_error("a screenshot needs a window");
     _game->OnDraw();
@@ -270,6 +279,11 @@ void BoardPreview::Command(const std::string& line) {
         Drag(slot, column, row, verb == "drop" ? 1.0f : std::min(share, 0.99f));
     } else if (verb == "release") {
         Release();
+    } else if (verb == "tap") {
+        int column = 0;
+        int row = 0;
+        words >> column >> row;
+        Tap(column, row);
     } else {
         throw std::runtime_error("unknown command '" + verb + "'");
     }

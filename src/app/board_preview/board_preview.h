@@ -79,7 +79,10 @@ public:
     void Release();
     // Press on the slot's pile, carry it a share of the way to the cell and, for a whole drop, let go there.
     void Drag(int slot, int column, int row, float share = 1.0f);
-    // drop SLOT COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE, separated by ';'.
+    // A tap on a cell, as the player gives it.
+    void Tap(int column, int row);
+    // drop SLOT COL ROW | tap COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE, separated by
+    // ';'.
     void Run(const std::string& script);
     // The frame as drawn now; needs a window.
     void Shot(const std::filesystem::path& file);
