@@ -23,6 +23,7 @@ std::vector<MergeCell> MergeModelOf(const std::vector<std::shared_ptr<GroundTile
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const auto& cell = *cells[i];
         auto& entry = model[i];
+        entry.Coordinate = cell.Coordinate();
         const auto& pile = cell.Stack();
         if (const auto& record = pile.CurrentTileStackData()) entry.Groups = record->StackDataList;
         entry.Idle = pile.CurrentStackState() == StackState::Idle;
