@@ -79,8 +79,8 @@ std::shared_ptr<GridData> LoadPreviewLevel(const std::string& level, Container& 
 BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     : _options(std::move(options)),
       _window(window),
-      _coins(std::make_shared<PreviewLocationCoins>()),
-      _save(std::make_shared<PreviewGameStateSave>()) {
+      _save(std::make_shared<PreviewGameStateSave>()),
+      _coins(std::make_unique<PreviewCoinsCounter>()) {
     GameOptions game;
     game.DataFolder = _options.DataFolder;
     game.PackedAssets = _options.PackedAssets;
@@ -91,7 +91,6 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     game.Seed = _options.Seed;
     game.ExtraBindings = [this](Container& container) {
         StackingInstaller().InstallBindings(container);
-        container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
         container.Bind<IGameStatsProvider>().FromInstance(std::make_shared<PreviewGameStats>());
         container.Bind<IGameStateSaveManager, PreviewGameStateSave>().FromInstance(_save);
         container.Bind<IGameCameraFitSource, PreviewFitSource>()
@@ -108,7 +107,7 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
         auto hud = project.Resolve<ComponentRegistry>().Instantiate(
             project.Resolve<TemplateLibrary>().Get("BoardPreview/Hud"));
         _game->Screen().Object().AddChild(hud);
-        _coins->ShowIn(Require<Label>(*hud, "Score/Value"));
+        _coins->ShowIn(project.Resolve<ILocationCoinsHandler>(), Require<Label>(*hud, "Score/Value"));
     }
 }
 

@@ -19,7 +19,7 @@ class BoardGenerationScene;
 class Container;
 class LevelScene;
 class PreviewGameStateSave;
-class PreviewLocationCoins;
+class PreviewCoinsCounter;
 class TemplateGameLevelView;
 class Window;
 struct GameStateSaveData;
@@ -65,7 +65,6 @@ public:
     Container& Project() { return _game->ProjectContainer(); }
     TemplateGameLevelView& View() const;
     LevelScene& Level() const { return *_level; }
-    PreviewLocationCoins& Coins() { return *_coins; }
     PreviewGameStateSave& Save() { return *_save; }
 
     // Game time passes in fixed steps.
@@ -95,9 +94,10 @@ private:
 
     BoardPreviewOptions _options;
     Window* _window;
-    std::shared_ptr<PreviewLocationCoins> _coins;
     std::shared_ptr<PreviewGameStateSave> _save;
     std::unique_ptr<Game> _game;
+    // Heard from the game's coins, so it goes before them.
+    std::unique_ptr<PreviewCoinsCounter> _coins;
     std::unique_ptr<LevelScene> _level;
     std::unique_ptr<BoardGenerationScene> _generation;
     glm::vec2 _pointer{0.0f};
