@@ -19,9 +19,11 @@
 #include "board/records/grid_validation.h"
 #include "board/tiles/tile_color_config.h"
 #include "board/tiles/tile_interaction.h"
+#include "economy/ads/ad_signals.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/text.h"
 #include "engine/di/container.h"
+#include "engine/di/signal_bus.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/label.h"
 #include "engine/platform/file_system.h"
@@ -89,6 +91,7 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     game.Silent = _options.Silent;
     game.ScreenSize = _options.Size;
     game.Seed = _options.Seed;
+    if (_options.Ads) game.Ads.Fill = *_options.Ads;
     game.ExtraBindings = [this](Container& container) {
         StackingInstaller().InstallBindings(container);
         container.Bind<IGameStatsProvider>().FromInstance(std::make_shared<PreviewGameStats>());
@@ -103,6 +106,7 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     };
     _game = std::make_unique<Game>(game, window);
     auto& project = _game->ProjectContainer();
+    if (_options.Ads) project.Resolve<SignalBus>().Fire(InitializeAdsSignal{});
     if (project.Resolve<TemplateLibrary>().Exists("BoardPreview/Hud")) {
         auto hud = project.Resolve<ComponentRegistry>().Instantiate(
             project.Resolve<TemplateLibrary>().Get("BoardPreview/Hud"));

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/async/task.h"
+#include "engine/services/ads/house_ads_provider.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace plumerin {
@@ -36,6 +38,9 @@ struct BoardPreviewOptions {
     bool Silent = true;
     // 1 deals the first level's fixed first hand; higher ones random hands.
     int LevelIndex = 2;
+    // The game's ads start with the preview, filling or failing as set; without, they stay unstarted and every
+    // rewarded ad is refused.
+    std::optional<HouseAdsSettings::Mode> Ads;
 };
 
 // A path to a level file or a packed level's name ("Level_1"), read and checked: a refused record is an error
