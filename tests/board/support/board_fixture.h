@@ -68,8 +68,7 @@ inline std::vector<hex::Offset> FlowerCells(int radius) {
     const auto grid = GridGenerationConfig{}.MakeGrid();
     std::vector<hex::Offset> cells;
     const auto level = FlowerLevel(radius);
-    for (const auto& item : level->GridItemList)
-        cells.push_back(grid.ToOffset(item.Position.X, item.Position.Y));
+    for (const auto& item : level->GridItemList) cells.push_back(grid.ToOffset(item.Position.X, item.Position.Y));
     return cells;
 }
 
