@@ -169,10 +169,15 @@ void CarTilesHandler::CacheCurrentCarsInfo() {
     for (const auto index : cached.WithoutDirection)
         LogError(Format("The car on cell {0} faces no direction it can drive in; it stays put.",
                         cells[index]->Object().Name()));
+    // A car whose cell shows no car view is skipped; the others keep their grid order and are numbered afresh,
+    // since a lane's id indexes its model.
     for (auto& lane : cached.Fleet.Cars) {
-        auto& cell = *cells[*lane.Cell];
+        const auto at = lane.Cell;
+        if (!at) continue;
+        auto& cell = *cells[*at];
         auto* view = dynamic_cast<CarTileView*>(cell.View().View());
-        if (!view) break;
+        if (!view) continue;
+        lane.Id = _fleet.Cars.size();
         _models.emplace_back(&view->Car());
         _driveOutPositions.push_back(DriveOutPosition(cell.GetTransform().Position(),
                                                       cells[lane.PathTiles.back()]->GetTransform().Position(),
