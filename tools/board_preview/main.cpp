@@ -17,12 +17,14 @@ int main(int argc, char** argv) {
     std::string level = "Level_1";
     std::string script;
     std::string size = "540x960";
+    std::string ads = "fill";
     bool generate = false;
     plumerin::BoardPreviewOptions options;
     CLI::App app{"Plays a level file on the real board components."};
     app.add_option("level", level, "a level JSON file, or a packed level's name such as Level_1");
-    app.add_option("--do", script,
-                   "moves separated by ';': drop SLOT COL ROW, carry SLOT COL ROW SHARE, release, wait S, shot FILE");
+    app.add_option(
+        "--do", script,
+        "moves separated by ';': drop SLOT COL ROW, tap COL ROW, carry SLOT COL ROW SHARE, release, wait S, shot FILE");
     app.add_option("--size", size, "window size in pixels, WxH");
     app.add_flag("--generate", generate,
                  "show the level in the board-generation scene, without hand or merging; a name reads the packed "
@@ -30,7 +32,11 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.Seed, "seed of the hands");
     app.add_option("--level-index", options.LevelIndex, "the saved level index the hands see; 1 deals the first hand");
     app.add_option("--data", options.DataFolder, "the data folder; a fresh one under the temporary folder otherwise");
+    app.add_option("--ads", ads, "rewarded ads (an ad lock's tap) fill and show, never fill, or fail to show")
+        ->check(CLI::IsMember({"fill", "none", "fail"}));
     CLI11_PARSE(app, argc, argv);
+    using Mode = plumerin::HouseAdsSettings::Mode;
+    options.Ads = ads == "none" ? Mode::NoFill : ads == "fail" ? Mode::Fail : Mode::Fill;
     if (std::sscanf(size.c_str(), "%dx%d", &options.Size.x, &options.Size.y) != 2) {
         std::fprintf(stderr, "board_preview: --size wants WxH\n");
         return 1;

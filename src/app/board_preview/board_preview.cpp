@@ -12,6 +12,8 @@
 #include "board/level_view/board_generation_scene.h"
 #include "board/level_view/level_scene.h"
 #include "board/level_view/template_game_level_view.h"
+#include "board/locks/car_blockers.h"
+#include "board/locks/flying_blockers.h"
 #include "board/locks/locked_tiles_controller.h"
 #include "board/movement/stack_movement_controller.h"
 #include "board/objectives/objectives_handler.h"
@@ -20,10 +22,12 @@
 #include "board/tiles/tile_color_config.h"
 #include "board/tiles/tile_interaction.h"
 #include "board/tiles/tile_stack.h"
+#include "economy/ads/ad_signals.h"
 #include "economy/inventory/inventory_controller.h"
 #include "engine/assets/asset_store.h"
 #include "engine/base/text.h"
 #include "engine/di/container.h"
+#include "engine/di/signal_bus.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/label.h"
 #include "engine/platform/file_system.h"
@@ -83,8 +87,8 @@ std::shared_ptr<GridData> LoadPreviewLevel(const std::string& level, Container& 
 BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     : _options(std::move(options)),
       _window(window),
-      _coins(std::make_shared<PreviewLocationCoins>()),
-      _save(std::make_shared<PreviewGameStateSave>()) {
+      _save(std::make_shared<PreviewGameStateSave>()),
+      _coins(std::make_unique<PreviewCoinsCounter>()) {
     GameOptions game;
     game.DataFolder = _options.DataFolder;
     game.PackedAssets = _options.PackedAssets;
@@ -98,9 +102,9 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
                               "SkipLevelInstaller"};
     game.LeftOutInstallers.insert(game.LeftOutInstallers.end(), _options.LeftOutInstallers.begin(),
                                   _options.LeftOutInstallers.end());
+    if (_options.Ads) game.Ads.Fill = *_options.Ads;
     game.ExtraBindings = [this](Container& container) {
         StackingInstaller().InstallBindings(container);
-        container.Bind<ILocationCoinsHandler>().FromInstance(_coins);
         container.Bind<IGameStatsProvider>().FromInstance(std::make_shared<PreviewGameStats>());
         container.Bind<IGameStateSaveManager, ILevelProgressSaver, PreviewGameStateSave>().FromInstance(_save);
         BoostersInstaller().InstallBindings(container);
@@ -131,11 +135,12 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     auto& project = _game->ProjectContainer();
     // The start-up sets the inventory up from the remote first-run counts; the preview starts from its save.
     project.Resolve<IInventoryController>().Initialize({});
+    if (_options.Ads) project.Resolve<SignalBus>().Fire(InitializeAdsSignal{});
     if (project.Resolve<TemplateLibrary>().Exists("BoardPreview/Hud")) {
         auto hud = project.Resolve<ComponentRegistry>().Instantiate(
             project.Resolve<TemplateLibrary>().Get("BoardPreview/Hud"));
         _game->Screen().Object().AddChild(hud);
-        _coins->ShowIn(Require<Label>(*hud, "Score/Value"));
+        _coins->ShowIn(project.Resolve<ILocationCoinsHandler>(), Require<Label>(*hud, "Score/Value"));
     }
 }
 
@@ -178,6 +183,8 @@ void BoardPreview::Build(const std::shared_ptr<GridData>& level, const std::shar
     view.Hand().Setup(level->HandGenerationSettings);
     _save->UpdateDataToCurrentLevel();
     project.Resolve<LockedTilesController>().Setup();
+    project.Resolve<IRocketTilesHandler>().Reset();
+    project.Resolve<ICarTilesHandler>().CacheCurrentCarsInfo();
     project.Resolve<ObjectivesHandler>().UpdateDataToCurrentLevel();
     auto& cameras = project.Resolve<IGameCamerasController>();
     cameras.SwitchToCamera(CustomCameraTypes::Game);
@@ -262,6 +269,11 @@ void BoardPreview::Drag(int slot, int column, int row, float share) {
     if (share >= 1.0f) Release();
 }
 
+void BoardPreview::Tap(int column, int row) {
+    Press(CellPixel(column, row));
+    Release();
+}
+
 void BoardPreview::Shot(const std::filesystem::path& file) {
     if (!_window) throw std::runtime_error("a screenshot needs a window");
     _game->OnDraw();
@@ -318,6 +330,11 @@ void BoardPreview::Command(const std::string& line) {
         Press(from);
         MoveTo(from + (CellPixel(toColumn, toRow) - from) * share, 12);
         Advance(0.15);
+    } else if (verb == "tap") {
+        int column = 0;
+        int row = 0;
+        words >> column >> row;
+        Tap(column, row);
     } else {
         throw std::runtime_error("unknown command '" + verb + "'");
     }

@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/async/task.h"
+#include "engine/services/ads/house_ads_provider.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,7 @@ class BoardGenerationScene;
 class Container;
 class LevelScene;
 class PreviewGameStateSave;
-class PreviewLocationCoins;
+class PreviewCoinsCounter;
 class TemplateGameLevelView;
 class Window;
 struct GameStateSaveData;
@@ -41,6 +43,9 @@ struct BoardPreviewOptions {
     std::function<void(Container&)> ExtraBindings;
     // Installers of the game left out besides level play's, for a caller whose stand-ins take their place.
     std::vector<std::string> LeftOutInstallers;
+    // The game's ads start with the preview, filling or failing as set; without, they stay unstarted and every
+    // rewarded ad is refused.
+    std::optional<HouseAdsSettings::Mode> Ads;
 };
 
 // A path to a level file or a packed level's name ("Level_1"), read and checked: a refused record is an error
@@ -70,7 +75,6 @@ public:
     Container& Project() { return _game->ProjectContainer(); }
     TemplateGameLevelView& View() const;
     LevelScene& Level() const { return *_level; }
-    PreviewLocationCoins& Coins() { return *_coins; }
     PreviewGameStateSave& Save() { return *_save; }
 
     // Game time passes in fixed steps.
@@ -89,8 +93,10 @@ public:
     void Drag(int slot, int column, int row, float share = 1.0f);
     // Starts a booster by its type's name (Hammer, SwapPiles, SwitchHand), with a unit given when none is left.
     void UseBooster(const std::string& name);
-    // drop SLOT COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE | booster NAME | exit |
-    // tap-cell COL ROW | lift COL ROW COL ROW SHARE, separated by ';'.
+    // A tap on a cell, as the player gives it.
+    void Tap(int column, int row);
+    // drop SLOT COL ROW | tap COL ROW | carry SLOT COL ROW SHARE | release | wait SECONDS | shot FILE | booster NAME |
+    // exit | tap-cell COL ROW | lift COL ROW COL ROW SHARE, separated by ';'.
     void Run(const std::string& script);
     // The frame as drawn now; needs a window.
     void Shot(const std::filesystem::path& file);
@@ -102,9 +108,10 @@ private:
 
     BoardPreviewOptions _options;
     Window* _window;
-    std::shared_ptr<PreviewLocationCoins> _coins;
     std::shared_ptr<PreviewGameStateSave> _save;
     std::unique_ptr<Game> _game;
+    // Heard from the game's coins, so it goes before them.
+    std::unique_ptr<PreviewCoinsCounter> _coins;
     std::unique_ptr<LevelScene> _level;
     std::unique_ptr<BoardGenerationScene> _generation;
     glm::vec2 _pointer{0.0f};

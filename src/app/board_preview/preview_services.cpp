@@ -12,30 +12,16 @@
 
 namespace plumerin {
 
-void PreviewLocationCoins::IncreaseLocationCoins(float amount) {
-    _coins += amount;
-    Show();
-    _increased.Raise(_coins);
-}
-
-void PreviewLocationCoins::SpendLocationCoins(float amount) {
-    _coins = std::max(0.0f, _coins - amount);
-    Show();
-}
-
-void PreviewLocationCoins::ResetLocationCoins() {
-    _coins = 0.0f;
-    Show();
-    _reset.Raise();
-}
-
-void PreviewLocationCoins::ShowIn(Label& label) {
+void PreviewCoinsCounter::ShowIn(ILocationCoinsHandler& coins, Label& label) {
+    _coins = &coins;
     _label = Handle<Label>(&label);
+    _increased = coins.LocationCoinsIncreased([this](float) { Show(); });
+    _reset = coins.LocationCoinsReset([this] { Show(); });
     Show();
 }
 
-void PreviewLocationCoins::Show() {
-    if (auto* label = _label.Get()) label->SetText(Format("{0}", static_cast<int>(_coins)));
+void PreviewCoinsCounter::Show() const {
+    if (auto* label = _label.Get()) label->SetText(Format("{0}", static_cast<int>(_coins->LocationCoins())));
 }
 
 void PreviewGameStateSave::TakeLevelData(std::shared_ptr<GridData> level) {

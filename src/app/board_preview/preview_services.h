@@ -1,6 +1,5 @@
-// What the board needs of level play and the economy, kept in memory for the preview: the location coins shown
-// in the preview's counter, the level statistics, the in-level save, and the camera fit over the whole screen
-// below the counter.
+// What the board needs of level play, kept in memory for the preview, and its coins counter: the level statistics, the
+// in-level save, and the camera fit over the whole screen below the counter.
 #pragma once
 
 #include "board/records/game_state_save.h"
@@ -20,27 +19,18 @@ class BoardRaycaster;
 class ILevelViewProvider;
 class Label;
 
-class PreviewLocationCoins final : public ILocationCoinsHandler {
+// The preview's counter: the game's own location coins, which the board pays into and the coin locks read.
+class PreviewCoinsCounter {
 public:
-    float LocationCoins() const override { return _coins; }
-    void IncreaseLocationCoins(float amount) override;
-    void SpendLocationCoins(float amount) override;
-    void ResetLocationCoins() override;
-    ScopedConnection LocationCoinsIncreased(std::function<void(float)> handler) override {
-        return _increased.Connect(std::move(handler));
-    }
-    ScopedConnection LocationCoinsReset(std::function<void()> handler) override {
-        return _reset.Connect(std::move(handler));
-    }
-    void ShowIn(Label& label);
+    void ShowIn(ILocationCoinsHandler& coins, Label& label);
 
 private:
-    float _coins = 0.0f;
-    Handle<Label> _label;
-    Event<float> _increased;
-    Event<> _reset;
+    void Show() const;
 
-    void Show();
+    ILocationCoinsHandler* _coins = nullptr;
+    Handle<Label> _label;
+    ScopedConnection _increased;
+    ScopedConnection _reset;
 };
 
 // The first level plays its fixed first hand; any other index deals random hands.

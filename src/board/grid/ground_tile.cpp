@@ -1,11 +1,14 @@
 #include "board/grid/ground_tile.h"
 
+#include "board/locks/lock_rules.h"
 #include "board/locks/locked_tiles_controller.h"
 #include "board/locks/locked_view.h"
 #include "board/merging/mergeable_stack_finder.h"
 #include "board/records/grid_data.h"
 #include "board/stacking/board_signals.h"
 #include "board/tiles/tile_stack.h"
+#include "contracts/ads/ad_handlers.h"
+#include "core/configs/general_settings.h"
 #include "engine/di/signal_bus.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/component_registry.h"
@@ -20,9 +23,12 @@ void GroundTile::Load(const TemplateAttributes& attributes) {
     _floorPath = attributes.String("floor", _floorPath);
 }
 
-void GroundTile::Construct(SignalBus& bus, ILockedTilesController& locks) {
+void GroundTile::Construct(SignalBus& bus, ILockedTilesController& locks, IRewardedAdsHandler& ads,
+                           std::shared_ptr<GeneralGameSettings> settings) {
     _bus = &bus;
     _locks = &locks;
+    _ads = &ads;
+    _settings = std::move(settings);
 }
 
 void GroundTile::OnCreated() {
@@ -71,9 +77,25 @@ Task<void> GroundTile::Unlock(bool immediate) {
         ClearLockedState();
         co_return;
     }
+    if (_lockedTileData && _lockedTileData->LockedTileType == LockedTileType::AdLocked && !co_await WatchAdToUnlock())
+        co_return;
     SetColor(_defaultColor);
     co_await _lockedView->Unlock();
     ClearLockedState();
+}
+
+Task<bool> GroundTile::WatchAdToUnlock() {
+    const auto lock = _lockedTileData;
+    const auto tiles = static_cast<float>(_tileStack->TilesList().size());
+    _lockedView->ShowLoading(_tileStack->LocalSpacingY() * (tiles + 1.0f));
+    const bool watched = co_await _ads->ShowRewardedAd(_settings->RewardedAdLoadingAwaitTime);
+    // The cell may have gone back to its pool while the ad ran; what it holds now is another lock's business.
+    if (_lockedTileData != lock || !_isLocked) co_return false;
+    if (AfterRewardedAd(watched) == AdLockAnswer::Unlocks) co_return true;
+    _lockedView->HideLoading(true);
+    _unlocking = false;
+    _bus->Fire(AdLockRefusedSignal{});
+    co_return false;
 }
 
 void GroundTile::ClearLockedState() {

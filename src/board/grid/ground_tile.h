@@ -14,11 +14,13 @@
 namespace plumerin {
 
 class ILockedTilesController;
+class IRewardedAdsHandler;
 class LockedView;
 class MeshRenderer;
 class SignalBus;
 class TemplateAttributes;
 class TileStack;
+struct GeneralGameSettings;
 struct TileStackData;
 
 // The cell as the merge logic sees it.
@@ -39,7 +41,8 @@ class GroundTile final : public Component, public IGroundTile, public ILockable 
 public:
     // defaultColor highlightColor lockedColor floor="path of the floor's renderer"
     void Load(const TemplateAttributes& attributes);
-    void Construct(SignalBus& bus, ILockedTilesController& locks);
+    void Construct(SignalBus& bus, ILockedTilesController& locks, IRewardedAdsHandler& ads,
+                   std::shared_ptr<GeneralGameSettings> settings);
 
     // ---- IGroundTile ----
     hex::Offset Coordinate() const override { return _coordinate; }
@@ -79,9 +82,13 @@ protected:
 
 private:
     void SetColor(const glm::vec4& color);
+    // The advertisement lock's ad: true once it was watched; false leaves the lock as it was.
+    Task<bool> WatchAdToUnlock();
 
     SignalBus* _bus = nullptr;
     ILockedTilesController* _locks = nullptr;
+    IRewardedAdsHandler* _ads = nullptr;
+    std::shared_ptr<GeneralGameSettings> _settings;
     std::string _floorPath = "Floor";
     glm::vec4 _defaultColor{1.0f};
     glm::vec4 _highlightColor{1.0f};

@@ -4,9 +4,12 @@
 #include "board/grid/board_raycaster.h"
 #include "board/grid/grid_generation_config.h"
 #include "board/grid/grid_loader.h"
+#include "board/grid/ground_tile.h"
 #include "board/grid/layers_config.h"
 #include "board/hand/hand_generator_config.h"
 #include "board/level_view/template_game_level_view.h"
+#include "board/locks/car_blockers.h"
+#include "board/locks/flying_blockers.h"
 #include "board/locks/locked_tiles_config.h"
 #include "board/locks/locked_tiles_controller.h"
 #include "board/merging/stack_merging_config.h"
@@ -43,6 +46,7 @@ void StackingInstaller::InstallBindings(Container& container) {
     bus.Declare<StackingFinishedSignal>();
     bus.Declare<LockedStateClearedSignal>();
     bus.Declare<NoMoreTargetsForRocketsAvailableSignal>();
+    bus.Declare<AdLockRefusedSignal>();
     bus.Declare<SwapPilesBoosterUsedSignal>();
     container.Bind<ILevelViewProvider, LevelViewProvider>().To<LevelViewProvider>().AsSingle();
     container.Bind<IGridLoader, GridRemoteLoader>().To<GridRemoteLoader>().AsSingle();
@@ -53,6 +57,8 @@ void StackingInstaller::InstallBindings(Container& container) {
         .AsSingle();
     container.Bind<IGridController, GridController>().To<GridController>().AsSingle();
     container.Bind<ILockedTilesController, LockedTilesController>().To<LockedTilesController>().AsSingle();
+    container.Bind<IRocketTilesHandler, RocketTilesHandler>().To<RocketTilesHandler>().AsSingle();
+    container.Bind<ICarTilesHandler, CarTilesHandler>().To<CarTilesHandler>().AsSingle().NonLazy();
     // Built at once, right after the locks: an opened lock must be counted before the win check (bound later by
     // level play) reads the objectives, and before the settle loop of the level scene moves on.
     container.Bind<IObjectivesHandler, IRequireUpdateToCurrentLevel, ObjectivesHandler>()

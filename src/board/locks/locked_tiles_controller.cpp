@@ -4,6 +4,7 @@
 #include "board/grid/ground_tile.h"
 #include "board/level_view/template_game_level_view.h"
 #include "board/records/grid_data.h"
+#include "board/tiles/tile_interaction.h"
 #include "contracts/economy/location_coins.h"
 #include "engine/async/when_all.h"
 
@@ -21,8 +22,10 @@ bool IsKind(const GroundTile& cell, LockedTileType type) {
 
 }  // namespace
 
-LockedTilesController::LockedTilesController(ILevelViewProvider& levels, ILocationCoinsHandler& coins)
+LockedTilesController::LockedTilesController(ILevelViewProvider& levels, IGroundTileTapObserver& taps,
+                                             ILocationCoinsHandler& coins)
     : _levels(levels) {
+    _tapped = taps.GroundTileTapped().Connect([this](GroundTile& cell) { CheckAndUnlockAdLockedTile(cell, false); });
     _coinsIncreased = coins.LocationCoinsIncreased([this](float amount) { CheckAndUnlockScoreLockedTile(amount); });
 }
 

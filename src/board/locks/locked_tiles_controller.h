@@ -13,6 +13,7 @@ namespace plumerin {
 
 class GroundTile;
 class IGroundTile;
+class IGroundTileTapObserver;
 class ILevelViewProvider;
 class ILocationCoinsHandler;
 class ILockable;
@@ -36,11 +37,14 @@ class LockedTilesController final : public ILockedTilesController,
                                     public IDisposable,
                                     public std::enable_shared_from_this<LockedTilesController> {
 public:
-    LockedTilesController(ILevelViewProvider& levels, ILocationCoinsHandler& coins);
+    LockedTilesController(ILevelViewProvider& levels, IGroundTileTapObserver& taps, ILocationCoinsHandler& coins);
 
     // At every level start, before any hit: the coin locks of the new board.
     void Setup();
-    void Dispose() override { _coinsIncreased.Disconnect(); }
+    void Dispose() override {
+        _coinsIncreased.Disconnect();
+        _tapped.Disconnect();
+    }
 
     void CheckAndUnlockAdLockedTile(ILockable& lockable, bool immediate = false) override;
     Task<void> HitTileExplicitly(IGroundTile& groundTile) override;
@@ -56,6 +60,7 @@ private:
 
     ILevelViewProvider& _levels;
     ScopedConnection _coinsIncreased;
+    ScopedConnection _tapped;
     std::vector<Handle<GroundTile>> _lockedTiles;
     Event<ILockable&> _unlocked;
     Event<const std::vector<ILockable*>&> _hit;

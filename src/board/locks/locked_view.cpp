@@ -54,6 +54,17 @@ glm::vec3 BaseLockedView::GetPosition() const {
     return {own.x, top + _padding, own.z};
 }
 
+void BaseLockedView::PopIn() {
+    GetTransform().SetLocalScale(glm::vec3(0.6f));
+    Tweens().Scale(*this, 1.0f, 0.35f).SetEase(Ease::OutBack);
+}
+
+Task<void> BaseLockedView::PopOut(float duration) {
+    Tweens().KillTweensOf(&Object());
+    co_await Tweens().Scale(*this, 1.2f, duration * 0.3f).SetEase(Ease::OutQuad).Wait(DestroyToken());
+    co_await Tweens().Scale(*this, 0.0f, duration * 0.7f).SetEase(Ease::InBack).Wait(DestroyToken());
+}
+
 // ---- PadlockLockedView ----
 
 // The padlock stands on the cell's own floor, tinted as locked, rather than hiding it as a blocker model does.

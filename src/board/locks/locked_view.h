@@ -54,6 +54,11 @@ protected:
     GroundTile* Cell() const { return _groundTile.Get(); }
     float UnlockDuration() const { return _unlockDuration; }
     TweenRunner& Tweens() const { return *_tweens; }
+    ISoundsPlayer& Sounds() const { return *_soundsPlayer; }
+    // The blocker springs up where it stands, so a new lock catches the eye.
+    void PopIn();
+    // A squash and a shrink to nothing over `duration`, ended early when the view goes.
+    Task<void> PopOut(float duration);
 
 private:
     ISoundsPlayer* _soundsPlayer = nullptr;

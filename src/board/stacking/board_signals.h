@@ -33,6 +33,10 @@ struct LockedStateClearedSignal : Signal {};
 
 struct NoMoreTargetsForRocketsAvailableSignal : Signal {};
 
+// A rewarded ad for an advertisement lock was not watched, so the lock stays. The cell counted as free while the
+// ad loaded and the hand may have filled the board meanwhile: the lose check must look again.
+struct AdLockRefusedSignal : Signal {};
+
 // The swap booster exchanged the piles of two cells; the cell the dragged pile was dropped on.
 struct SwapPilesBoosterUsedSignal : Signal {
     Handle<GroundTile> GroundTile;

@@ -23,14 +23,20 @@ std::vector<MergeCell> MergeModelOf(const std::vector<std::shared_ptr<GroundTile
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const auto& cell = *cells[i];
         auto& entry = model[i];
+        entry.Coordinate = cell.Coordinate();
         const auto& pile = cell.Stack();
         if (const auto& record = pile.CurrentTileStackData()) entry.Groups = record->StackDataList;
         entry.Idle = pile.CurrentStackState() == StackState::Idle;
         entry.StackSortingAllowed = cell.StackSortingAllowed();
         entry.IsLocked = cell.IsLocked();
+        entry.IsUnlocking = cell.IsUnlocking();
+        entry.PlacementExplicitlyBlocked = cell.PlacementExplicitlyBlocked();
         if (const auto& lock = cell.LockedTileData()) {
             entry.LockKind = lock->LockedTileType;
+            entry.UnlockScore = lock->UnlockScore;
+            entry.IsUnlockable = lock->IsUnlockable;
             entry.PlacingAllowed = lock->IsPlacingAllowed;
+            entry.CarDirection = lock->CarDirection();
         }
         for (const auto& neighbour : cell.NeighbourCells()) {
             const auto found = std::find_if(cells.begin(), cells.end(),

@@ -10,18 +10,6 @@ namespace {
 
 using Objectives = std::vector<ObjectiveItem>;
 
-std::shared_ptr<LockedTileData> Lock(LockedTileType type, int score = 1, bool unlockable = true, bool placing = false) {
-    auto lock = std::make_shared<LockedTileData>();
-    lock->LockedTileType = type;
-    lock->UnlockScore = score;
-    lock->IsUnlockable = unlockable;
-    lock->IsPlacingAllowed = placing;
-    return lock;
-}
-
-// The centre's neighbours, where locks stand to be hit by a clear on the centre.
-hex::Offset Beside(int index) { return GridGenerationConfig{}.MakeGrid().GetNeighbor({0, 0}, index); }
-
 std::shared_ptr<GridData> Level(std::vector<CellSpec> cells, const Objectives& objectives) {
     auto level = FlowerLevel(2, cells);
     level->Objectives.clear();
@@ -38,12 +26,6 @@ protected:
     void Resume(GameStateSaveData saved) {
         preview->Resume(std::move(saved));
         Watch();
-    }
-    // A lone group of ten dropped on a free cell clears there at once and hits the locks around it.
-    void ClearOn(hex::Offset cell, int color = 3) {
-        DealHand({{{color, 10}}, {{1, 1}}, {{2, 1}}});
-        preview->Drag(0, cell.X, cell.Y);
-        ASSERT_TRUE(WaitForRest());
     }
     std::vector<int> Amounts() const {
         std::vector<int> amounts;

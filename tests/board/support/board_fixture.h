@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,10 +64,33 @@ inline std::shared_ptr<GridData> FlowerLevel(int radius, const std::vector<CellS
     return level;
 }
 
+// The offsets of such a flower, in its grid order.
+inline std::vector<hex::Offset> FlowerCells(int radius) {
+    const auto grid = GridGenerationConfig{}.MakeGrid();
+    std::vector<hex::Offset> cells;
+    const auto level = FlowerLevel(radius);
+    for (const auto& item : level->GridItemList) cells.push_back(grid.ToOffset(item.Position.X, item.Position.Y));
+    return cells;
+}
+
+inline std::shared_ptr<LockedTileData> Lock(LockedTileType type, int score = 1, bool unlockable = true,
+                                            bool placing = false) {
+    auto lock = std::make_shared<LockedTileData>();
+    lock->LockedTileType = type;
+    lock->UnlockScore = score;
+    lock->IsUnlockable = unlockable;
+    lock->IsPlacingAllowed = placing;
+    return lock;
+}
+
+// The centre's neighbours, where locks stand to be hit by a clear on the centre.
+inline hex::Offset Beside(int index) { return GridGenerationConfig{}.MakeGrid().GetNeighbor({0, 0}, index); }
+
 class BoardTest : public ::testing::Test {
 protected:
-    // `standIns` binds the services of level play a test stands in for.
-    explicit BoardTest(std::uint64_t seed = 1, std::function<void(Container&)> standIns = {}) {
+    // `standIns` binds the services of level play a test stands in for; `ads` starts the game's ads.
+    explicit BoardTest(std::uint64_t seed = 1, std::function<void(Container&)> standIns = {},
+                       std::optional<HouseAdsSettings::Mode> ads = std::nullopt) {
         _data = std::filesystem::temp_directory_path() /
                 ("plumerin-board-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_data);
@@ -76,6 +100,7 @@ protected:
         options.PackedAssets = PLUMERIN_COOKED_ASSETS_DIR;
         options.Seed = seed;
         options.ExtraBindings = std::move(standIns);
+        options.Ads = ads;
         preview = std::make_unique<BoardPreview>(options, nullptr);
         auto& bus = preview->Project().Resolve<SignalBus>();
         _signals.Add(bus.Subscribe<TopStackRemovedSignal>([this](const TopStackRemovedSignal& s) {
@@ -116,8 +141,16 @@ protected:
         preview->Advance(0.6);
     }
 
+    // A lone group of ten dropped on a free cell clears there at once and hits the locks around it.
+    void ClearOn(hex::Offset cell, int color = 3) {
+        DealHand({{{color, 10}}, {{1, 1}}, {{2, 1}}});
+        preview->Drag(0, cell.X, cell.Y);
+        ASSERT_TRUE(WaitForRest());
+    }
+
     GridGenerator& Grid() const { return preview->View().Grid(); }
     HandController& Hand() const { return preview->View().Hand(); }
+    GroundTile& Cell(hex::Offset at) const { return Cell(at.X, at.Y); }
     GroundTile& Cell(int column, int row) const {
         auto* cell = Grid().FindCell({column, row});
         EXPECT_NE(cell, nullptr) << column << " " << row;
