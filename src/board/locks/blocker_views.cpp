@@ -73,28 +73,8 @@ void ScoreLockedView::Load(const TemplateAttributes& attributes) {
 
 void ScoreLockedView::Initialize(std::shared_ptr<LockedTileData> data, GroundTile& tile) {
     BaseLockedView::Initialize(std::move(data), tile);
-    _shown = CoinsStillNeeded();
+    _shown = Data()->UnlockScore;
     Require<WorldText>(Object(), _label).SetText(std::to_string(_shown));
-    _increased = _coins->LocationCoinsIncreased([this](float) { ShowCoinsNeeded(); });
-    _reset = _coins->LocationCoinsReset([this] { ShowCoinsNeeded(); });
-}
-
-// The lock opens once the balance reaches its score, so what is left is rounded up: 0 shows only when it opens.
-int ScoreLockedView::CoinsStillNeeded() const {
-    const float left = static_cast<float>(Data()->UnlockScore) - _coins->LocationCoins();
-    return std::max(static_cast<int>(std::ceil(left)), 0);
-}
-
-// The count punches at each change, so the player sees the coins landing count towards the lock.
-void ScoreLockedView::ShowCoinsNeeded() {
-    const int needed = CoinsStillNeeded();
-    if (needed == _shown) return;
-    _shown = needed;
-    auto& label = Require<WorldText>(Object(), _label);
-    label.SetText(std::to_string(needed));
-    Tweens().KillTweensOf(&label.Object());
-    label.GetTransform().SetLocalScale(glm::vec3(1.0f));
-    Tweens().PunchScale(label.Object(), glm::vec3(0.3f), 0.25f, 6);
 }
 
 void ScoreLockedView::Lock() {

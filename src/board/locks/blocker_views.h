@@ -38,32 +38,23 @@ private:
     std::string _glossEffect = "Gloss";
 };
 
-// A coin lock: a padlock with the coins still needed, counting down as the balance grows.
+// A coin lock: a padlock with the score that opens it. The number stays what the lock asks for while the balance
+// grows towards it, so the player reads the goal, not a count.
 class ScoreLockedView final : public BaseLockedView {
 public:
     // gloss label
     void Load(const TemplateAttributes& attributes);
-    void Construct(ISoundsPlayer& sounds, TweenRunner& tweens, ILocationCoinsHandler& coins) {
-        BaseLockedView::Construct(sounds, tweens);
-        _coins = &coins;
-    }
     void Initialize(std::shared_ptr<LockedTileData> data, GroundTile& tile) override;
     void Lock() override;
     Task<void> Unlock(bool immediate = false) override;
     void Clear() override {}
 
-    int CoinsNeeded() const { return _shown; }
+    int CoinsShown() const { return _shown; }
 
 private:
-    int CoinsStillNeeded() const;
-    void ShowCoinsNeeded();
-
-    ILocationCoinsHandler* _coins = nullptr;
     std::string _glossEffect = "Gloss";
     std::string _label = "Label";
     int _shown = 0;
-    ScopedConnection _increased;
-    ScopedConnection _reset;
 };
 
 // A lock shown as stages, one per hit left: each hit cracks the topmost whole stage away. A stage whose crack

@@ -106,6 +106,10 @@ void LevelFlowInstaller::InstallLevelState(Container& container) {
         .ToCommand<CheckGameStatePlayingCommand>()
         .ToCommand<SaveGridDataCommand>()
         .ToCommand<CheckGameLostCommand>();
+    // An ad lock counted as a free cell while its ad loaded; once refused, the board may have no move left.
+    container.BindCommandToSignal<AdLockRefusedSignal>()
+        .ToCommand<CheckGameStatePlayingCommand>()
+        .ToCommand<CheckGameLostCommand>();
 }
 
 void LevelFlowInstaller::InstallLevelFlow(Container& container) {

@@ -3,9 +3,12 @@
 #include "board/grid/grid_generation_config.h"
 #include "board/grid/grid_generator.h"
 #include "board/grid/grid_loader.h"
+#include "board/grid/ground_tile.h"
 #include "board/hand/hand_controller.h"
 #include "board/level_view/level_scene.h"
 #include "board/level_view/template_game_level_view.h"
+#include "board/locks/car_blockers.h"
+#include "board/locks/flying_blockers.h"
 #include "board/locks/locked_tiles_controller.h"
 #include "board/movement/stack_movement_controller.h"
 #include "board/objectives/objectives_handler.h"
@@ -68,6 +71,8 @@ Task<void> GridSetupFromDataCommand::Execute() {
 
 Task<void> UpdateLockedTilesCommand::Execute() {
     _locks.Setup();
+    _rockets.Reset();
+    _cars.CacheCurrentCarsInfo();
     _objectives.UpdateDataToCurrentLevel();
     return CompletedTask();
 }

@@ -19,6 +19,8 @@ class ILocationCoinsHandler;
 class IStackMovementController;
 class ITileTapController;
 class LevelDataHandler;
+class ICarTilesHandler;
+class IRocketTilesHandler;
 class LockedTilesController;
 class ObjectivesHandler;
 struct GridData;
@@ -63,14 +65,17 @@ private:
 // when the blockers bring them.
 class UpdateLockedTilesCommand final : public Command {
 public:
-    UpdateLockedTilesCommand(LockedTilesController& locks, ObjectivesHandler& objectives)
-        : _locks(locks), _objectives(objectives) {}
+    UpdateLockedTilesCommand(LockedTilesController& locks, IRocketTilesHandler& rockets, ICarTilesHandler& cars,
+                             ObjectivesHandler& objectives)
+        : _locks(locks), _rockets(rockets), _cars(cars), _objectives(objectives) {}
 
 protected:
     Task<void> Execute() override;
 
 private:
     LockedTilesController& _locks;
+    IRocketTilesHandler& _rockets;
+    ICarTilesHandler& _cars;
     ObjectivesHandler& _objectives;
 };
 

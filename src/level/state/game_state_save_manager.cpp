@@ -4,8 +4,7 @@
 #include "board/grid/ground_tile.h"
 #include "board/hand/hand_controller.h"
 #include "board/level_view/template_game_level_view.h"
-#include "board/locks/car_lanes.h"
-#include "board/stacking/stacking_controller.h"
+#include "board/locks/car_blockers.h"
 #include "board/tiles/tile_stack.h"
 #include "engine/di/container.h"
 
@@ -35,13 +34,11 @@ Task<void> GameStateSaveManager::Save() {
     if (!_acceptsSaves || !view || !view->Grid().Data()) return CompletedTask();
     auto& grid = view->Grid();
     _data.GridData = grid.Data();
-    const auto cars = _project.TryResolveShared<ICarFleetSource>();
-    const CarFleet* fleet = cars ? cars->CurrentFleet() : nullptr;
-    const auto model = fleet ? MergeModelOf(grid.GroundTiles()) : std::vector<MergeCell>{};
+    // A car whose new cell is already locked still unlocks the cell it left: that one is written open.
+    const auto cars = _project.TryResolveShared<ICarTilesHandler>();
     std::vector<GridItem> items;
-    const auto& cells = grid.GroundTiles();
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        items.push_back(SavedItem(*cells[i], !fleet || !SavesAsUnlocked(*fleet, model, i)));
+    for (const auto& cell : grid.GroundTiles())
+        items.push_back(SavedItem(*cell, !cars || !cars->SavesAsUnlocked(*cell)));
     _data.GridData->GridItemList = std::move(items);
     _data.HandData = view->Hand().Data();
     return CommitSave();

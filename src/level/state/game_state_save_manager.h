@@ -13,15 +13,6 @@ namespace plumerin {
 
 class Container;
 class ILevelViewProvider;
-struct CarFleet;
-
-// The cars' lanes on the board now loaded; the car handler provides it, so a save never stores a car twice.
-class ICarFleetSource {
-public:
-    virtual ~ICarFleetSource() = default;
-    // None when the board has no car.
-    virtual const CarFleet* CurrentFleet() const = 0;
-};
 
 class GameStateSaveManager final : public InitializableSaveWrapper<GameStateSaveData>,
                                    public IGameStateSaveManager,

@@ -44,7 +44,7 @@ int Shown(BaseLockedView& view) {
         EXPECT_EQ(static_cast<std::size_t>(lying), basket->GemsLeft()) << "a gem in the basket is one left to drop";
         return static_cast<int>(lying);
     }
-    if (auto* coins = dynamic_cast<ScoreLockedView*>(&view)) return coins->CoinsNeeded();
+    if (auto* coins = dynamic_cast<ScoreLockedView*>(&view)) return coins->CoinsShown();
     ADD_FAILURE() << "no count to read on " << view.Object().Name();
     return -1;
 }
@@ -119,19 +119,17 @@ TEST_F(BlockerViewsTest, HitsTakeFromTheViewWhatTheyTakeFromTheRecord) {
     }
 }
 
-TEST_F(BlockerViewsTest, ACoinLockCountsTheCoinsStillNeededDown) {
+// The lock shows the score it asks for while the balance climbs, and opens when the balance reaches it.
+TEST_F(BlockerViewsTest, ACoinLockShowsItsScoreAndOpensWhenTheBalanceReachesIt) {
     Play(FlowerLevel(1, {{Beside(0), {}, Lock(ScoreLocked, 12)}}));
     auto& coins = Resolve<ILocationCoinsHandler>();
     coins.ResetLocationCoins();
     auto& view = dynamic_cast<ScoreLockedView&>(ViewOn(Beside(0)));
-    EXPECT_EQ(view.CoinsNeeded(), 12);
-    coins.IncreaseLocationCoins(4.0f);
-    EXPECT_EQ(view.CoinsNeeded(), 8);
-    coins.IncreaseLocationCoins(7.5f);
-    EXPECT_EQ(view.CoinsNeeded(), 1) << "half a coin short still asks for one";
-    EXPECT_TRUE(Cell(Beside(0)).IsLocked());
+    EXPECT_EQ(view.CoinsShown(), 12);
+    coins.IncreaseLocationCoins(11.5f);
+    EXPECT_EQ(view.CoinsShown(), 12);
+    EXPECT_TRUE(Cell(Beside(0)).IsLocked()) << "half a coin short";
     coins.IncreaseLocationCoins(0.5f);
-    EXPECT_EQ(view.CoinsNeeded(), 0);
     ASSERT_TRUE(WaitForRest());
     EXPECT_FALSE(Cell(Beside(0)).IsLocked());
 }
