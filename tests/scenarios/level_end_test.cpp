@@ -1,6 +1,7 @@
 #include "economy/inventory/inventory_controller.h"
 #include "economy/lives/lives_data_handler.h"
 #include "scenarios/playtest_fixture.h"
+#include "scenarios/small_levels.h"
 
 #include <fstream>
 #include <sstream>
@@ -9,34 +10,18 @@
 namespace plumerin {
 namespace {
 
-// A level whose one cell is full from the start, so the revive offer opens as soon as it is played.
-constexpr const char* FullLevel =
-    R"({"GridItemList": [{"Position": {"X": 0, "Y": 0}, "TileStackData": {"StackDataList": [{"ColorID": 1, "StackSize": 4}]}}],
-        "Objectives": [{"Type": 0, "ColorID": 0, "Amount": 20}]})";
-
 class LevelEndTest : public PlaytestTest {
 protected:
-    PlaytestOptions FullBoard() {
+    PlaytestOptions FirstLevel(const char* grid) {
         auto options = Options();
-        options.RemoteValues = Publish("Level_1_RELEASE.json", FullLevel);
+        options.RemoteValues = Publish("Level_1_RELEASE.json", grid);
         return options;
-    }
-    std::string ReadSave(const std::string& file) const {
-        std::ifstream in(Options().DataFolder / "SaveableInformation/SerializedFiles" / file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static bool Shows(const nlohmann::json& state, const std::string& window) {
-        for (const auto& open : state["windows"])
-            if (open == window) return true;
-        return false;
     }
 };
 
 // Paying coins takes the pile away and saves the board, so a game killed right after comes back without it.
 TEST_F(LevelEndTest, ACoinReviveClearsTheBoardChargesOnceAndSurvivesAKill) {
-    Start(FullBoard());
+    Start(FirstLevel(OneFullCellLevel));
     ASSERT_TRUE(Send("await ReviveWindow")["ok"]);
     auto& inventory = Game().Resolve<IInventoryController>();
     inventory.IncreaseInventoryMember(InventoryType::Coins,
@@ -56,7 +41,7 @@ TEST_F(LevelEndTest, ACoinReviveClearsTheBoardChargesOnceAndSurvivesAKill) {
 
     driver->Kill();
     driver.reset();
-    Start(FullBoard());
+    Start(FirstLevel(OneFullCellLevel));
     ASSERT_TRUE(Send("rest")["ok"]);
     const auto after = Send("state");
     EXPECT_EQ(after["level"]["board"].dump(), board) << "the cleared pile stays cleared";
@@ -65,7 +50,9 @@ TEST_F(LevelEndTest, ACoinReviveClearsTheBoardChargesOnceAndSurvivesAKill) {
 
 // Giving up costs a life and plays the level again from its own data, with the offer gone.
 TEST_F(LevelEndTest, GivingUpTakesALifeCountsTheRestartAndPlaysAgain) {
-    Start(FullBoard());
+    Start(FirstLevel(OneFreeCellLevel));
+    ASSERT_TRUE(Send("rest")["ok"]);
+    ASSERT_TRUE(Send("drop 1 0 0")["ok"]);
     ASSERT_TRUE(Send("await ReviveWindow")["ok"]);
     const int lives = Game().Resolve<ILivesDataHandler>().LivesData().Lives;
     ASSERT_TRUE(Send("tap NoThanks")["ok"]);
@@ -76,6 +63,7 @@ TEST_F(LevelEndTest, GivingUpTakesALifeCountsTheRestartAndPlaysAgain) {
     const auto state = Send("state");
     EXPECT_FALSE(Shows(state, "ReviveWindow")) << state.dump();
     EXPECT_TRUE(state["level"]["playing"]) << state.dump();
+    EXPECT_TRUE(state["level"]["board"][0]["pile"].empty()) << state.dump();
     EXPECT_EQ(Game().Resolve<ILivesDataHandler>().LivesData().Lives, lives - 1);
     EXPECT_EQ(ReadSave("RestartData.json"), R"({"LastRestartedLevel":1,"RestartCountForCurrentLevel":1})");
     EXPECT_TRUE(state["errors"].empty()) << state.dump();

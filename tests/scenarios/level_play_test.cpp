@@ -50,57 +50,7 @@ protected:
         for (const auto& answer : answers) EXPECT_TRUE(answer["ok"]) << answer.dump();
         return answers;
     }
-    // The process dies without an orderly quit and the game starts again on the same data folder.
-    void KillAndRelaunch(PlaytestOptions options) {
-        driver->Kill();
-        driver.reset();
-        Start(std::move(options));
-    }
-    void WriteSave(const std::string& file, const std::string& text) const {
-        const auto folder = Options().DataFolder / "SaveableInformation/SerializedFiles";
-        std::filesystem::create_directories(folder);
-        std::ofstream(folder / file) << text;
-    }
-    std::string ReadSave(const std::string& file) const {
-        std::ifstream in(Options().DataFolder / "SaveableInformation/SerializedFiles" / file);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
     static nlohmann::json Level(const nlohmann::json& state) { return state["level"]; }
-    // Every event of these answers with that name.
-    static std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& answers, const std::string& name) {
-        std::vector<nlohmann::json> found;
-        for (const auto& answer : answers)
-            for (const auto& event : answer["events"])
-                if (event["name"] == name) found.push_back(event["params"]);
-        return found;
-    }
-    // A greedy move: the first hand pile onto a free cell beside a top of its colour, else onto any free cell.
-    static std::string GreedyDrop(const nlohmann::json& level) {
-        const auto& board = level["board"];
-        const auto top = [](const nlohmann::json& pile) { return pile.empty() ? -1 : pile.back()[0].get<int>(); };
-        const auto free = [](const nlohmann::json& cell) { return !cell.contains("lock") && cell["pile"].empty(); };
-        const auto near = [](const nlohmann::json& a, const nlohmann::json& b) {
-            const int dc = a["col"].get<int>() - b["col"].get<int>();
-            const int dr = a["row"].get<int>() - b["row"].get<int>();
-            return std::abs(dc) <= 1 && std::abs(dr) <= 1 && !(dc == 0 && dr == 0);
-        };
-        for (const auto& item : level["hand"]) {
-            if (item["pile"].empty()) continue;
-            for (const auto& cell : board) {
-                if (!free(cell)) continue;
-                for (const auto& other : board)
-                    if (near(cell, other) && top(other["pile"]) == top(item["pile"]))
-                        return "drop " + std::to_string(item["slot"].get<int>()) + " " +
-                               std::to_string(cell["col"].get<int>()) + " " + std::to_string(cell["row"].get<int>());
-            }
-        }
-        for (const auto& item : level["hand"])
-            for (const auto& cell : board)
-                if (!item["pile"].empty() && free(cell))
-                    return "drop " + std::to_string(item["slot"].get<int>()) + " " +
-                           std::to_string(cell["col"].get<int>()) + " " + std::to_string(cell["row"].get<int>());
-        return {};
-    }
 };
 
 TEST_F(LevelPlayTest, AFreshInstallGoesStraightIntoLevelOneUnderTheLoadingWindow) {
@@ -156,15 +106,7 @@ TEST_F(LevelPlayTest, AWinCompletesTheLevelMovesTheIndexAndForgetsTheSave) {
         {"LevelID": "Three", "GridDataConfigName": "Level_1"}]})");
     Start(options);
     std::vector<nlohmann::json> answers;
-    for (int move = 0; move < 80; ++move) {
-        answers.push_back(Send("rest"));
-        ASSERT_TRUE(answers.back()["ok"]) << answers.back().dump();
-        const auto level = Level(Send("state"));
-        if (!level["playing"]) break;
-        const auto drop = GreedyDrop(level);
-        ASSERT_FALSE(drop.empty()) << level.dump();
-        answers.push_back(Send(drop));
-    }
+    for (const auto& answer : PlayUntilTheLevelEnds()) answers.push_back(nlohmann::json::parse(answer.dump()));
     // The celebration plays and the completed window opens before the level end is recorded.
     answers.push_back(Send("wait 4"));
     const auto completed = Events(answers, "level_completed");

@@ -8,8 +8,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plumerin {
 
@@ -36,6 +38,12 @@ protected:
         return options;
     }
     void Start(PlaytestOptions options) { driver = std::make_unique<PlaytestDriver>(std::move(options)); }
+    // The process dies without an orderly quit and the game starts again on the same data folder.
+    void KillAndRelaunch(PlaytestOptions options) {
+        driver->Kill();
+        driver.reset();
+        Start(std::move(options));
+    }
     // Quits and forgets every save, for the next case of a table to start as a fresh install.
     void Uninstall() {
         driver.reset();
@@ -46,10 +54,24 @@ protected:
         if (!driver) Start(Options());
         return nlohmann::json::parse(driver->Execute(line));
     }
+    // The answer with its members in the order the game wrote them, for events whose parameter order matters.
+    nlohmann::ordered_json SendInOrder(const std::string& line) {
+        if (!driver) Start(Options());
+        return nlohmann::ordered_json::parse(driver->Execute(line));
+    }
     // A published remote value in the folder that --remote names.
     std::filesystem::path Publish(const std::string& file, const std::string& text) const {
         std::ofstream(_remote / file) << text;
         return _remote;
+    }
+    void WriteSave(const std::string& file, const std::string& text) const {
+        const auto folder = _data / "SaveableInformation/SerializedFiles";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / file) << text;
+    }
+    std::string ReadSave(const std::string& file) const {
+        std::ifstream in(_data / "SaveableInformation/SerializedFiles" / file);
+        return {std::istreambuf_iterator<char>(in), {}};
     }
     Container& Game() { return driver->CurrentGame().ProjectContainer(); }
     static bool Sent(const nlohmann::json& answer, const std::string& name) {
@@ -57,10 +79,46 @@ protected:
             if (event["name"] == name) return true;
         return false;
     }
+    // The parameters of every event of these answers with that name.
+    static std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& answers, const std::string& name) {
+        return EventsOf(answers, name);
+    }
+    static std::vector<nlohmann::ordered_json> OrderedEvents(const std::vector<nlohmann::ordered_json>& answers,
+                                                             const std::string& name) {
+        return EventsOf(answers, name);
+    }
+    static std::vector<std::string> ParameterNames(const nlohmann::ordered_json& params) {
+        std::vector<std::string> names;
+        for (const auto& [name, value] : params.items()) names.push_back(name);
+        return names;
+    }
+    static bool Shows(const nlohmann::json& state, const std::string& window) {
+        for (const auto& open : state["windows"])
+            if (open == window) return true;
+        return false;
+    }
+    static bool CanPress(const nlohmann::json& state, const std::string& control) {
+        for (const auto& name : state["controls"])
+            if (name == control) return true;
+        return false;
+    }
+    // A greedy move: the first hand pile onto a free cell beside a top of its colour, else onto any free cell.
+    static std::string GreedyDrop(const nlohmann::json& level);
+    // Greedy moves until the level is no longer played; the answers of every step, in order.
+    std::vector<nlohmann::ordered_json> PlayUntilTheLevelEnds(int maxMoves = 80);
 
     std::unique_ptr<PlaytestDriver> driver;
 
 private:
+    template <class Json>
+    static std::vector<Json> EventsOf(const std::vector<Json>& answers, const std::string& name) {
+        std::vector<Json> found;
+        for (const auto& answer : answers)
+            for (const auto& event : answer["events"])
+                if (event["name"] == name) found.push_back(event["params"]);
+        return found;
+    }
+
     std::filesystem::path _data;
     std::filesystem::path _remote;
 };

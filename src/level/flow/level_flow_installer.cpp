@@ -190,12 +190,15 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<TileTappingEnableCommand>()
         .ToCommand<ShowBannerAdCommand>();
 
+    // The fresh board gets the start's lose check: one that comes up with no free cell would otherwise wait for
+    // a move that can never be made.
     container.BindCommandToSignal<LevelRestartedSignal>()
         .ToCommand<OpenWindowCommandWrapper<GameWindow>>()
         .ToCommand<DisableUIBlockerCommand>()
         .ToCommand<SwitchToGameCameraCommand>()
         .ToCommand<ResetLocationCoinsCommand>()
-        .ToCommand<GameResumeChangeStateCommand>();
+        .ToCommand<GameResumeChangeStateCommand>()
+        .ToCommand<CheckGameLostCommand>();
 
     container.BindCommandToSignal<LevelExitWithResetProgressSignal>()
         .ToCommand<GameSaveResetCommand>()
