@@ -50,9 +50,9 @@ void ClockJump(IMonkeyHost& host, Random& random) {
     host.JumpClock(random.NextInt(0, 4) == 0 ? -seconds : seconds);
 }
 
-// A short pause (in the middle of an animation) or a longer one (after it).
+// Mostly a short pause, in the middle of an animation; now and then a longer one, after it.
 double Pause(Random& random) {
-    return random.NextInt(0, 3) == 0 ? random.NextFloat(0.3f, 2.5f) : random.NextInt(0, 12) * Frame;
+    return random.NextInt(0, 6) == 0 ? random.NextFloat(0.3f, 1.5f) : random.NextInt(0, 12) * Frame;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/playtest/playtest_level.h"
 #include "board/level_view/level_scene.h"
 #include "contracts/level/level_flow.h"
+#include "economy/lives/lives_data_handler.h"
 #include "engine/di/signal_bus.h"
 #include "level/scene/level_scene_loading_handler.h"
 
@@ -24,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -388,6 +390,84 @@ PlaytestDriver::Answer PlaytestDriver::Monkey(std::string_view arguments) {
     return answer;
 }
 
+namespace {
+
+// What the bot presses when the board takes no move, most wanted first: go on after a win, claim a gift, give up
+// rather than pay for a revive (the bot spends nothing), leave the revive offer, play, and close what is left.
+constexpr std::array<std::string_view, 9> WayOn{"Next", "Claim", "GiveUp", "NoThanks", "Play",
+                                                "Home", "Ok",    "Close",  "TurnOn"};
+// Past the refill of every life.
+constexpr double LivesRefillJumpSeconds = 8.0 * 3600.0;
+// A bot that can neither move nor press anything this long is stuck.
+constexpr double StuckLimitSeconds = 120.0;
+
+}  // namespace
+
+bool PlaytestDriver::PressWayOn() {
+    auto& container = _game->ProjectContainer();
+    auto& windows = container.Resolve<UIHandler>();
+    if (container.Resolve<UIBlocker>().IsBlocking()) return false;
+    const auto top = windows.CurrentWindow();
+    if (top && top->WindowName() == "LivesWindow" && !container.Resolve<ILivesDataHandler>().HasLife())
+        _clock->Jump(TimeSpan::FromSeconds(LivesRefillJumpSeconds));
+    auto& canvas = _game->Screen();
+    canvas.Refresh();
+    const auto pressable = PressableControls(canvas);
+    for (const auto name : WayOn) {
+        const auto found =
+            std::find_if(pressable.begin(), pressable.end(), [&](const auto& control) { return control.Name == name; });
+        if (found == pressable.end()) continue;
+        PointerAt(found->Center, 0.0);
+        return true;
+    }
+    return false;
+}
+
+PlaytestDriver::Answer PlaytestDriver::Autoplay(std::string_view arguments) {
+    const auto levels = Number(arguments);
+    if (!levels || *levels < 1 || *levels != std::floor(*levels))
+        return Answer::Fail("autoplay needs a number of levels");
+    auto& bus = _game->ProjectContainer().Resolve<SignalBus>();
+    int won = 0;
+    int lost = 0;
+    int moves = 0;
+    const auto wins = bus.Subscribe<LevelCompletedSignal>([&](const LevelCompletedSignal& signal) {
+        if (!signal.LevelSkipped) ++won;
+    });
+    const auto losses = bus.Subscribe<LevelFailingSignal>([&](const LevelFailingSignal&) { ++lost; });
+    double idle = 0.0;
+    while (won < *levels) {
+        bool acted = false;
+        if (LevelTakesMove(*_game)) {
+            if (const auto drop = ChooseBotDrop(*_game)) {
+                const auto& view = CurrentView(*_game);
+                DragPointer(WindowPixelOf(*_game, SlotWorldPoint(view, drop->Slot)),
+                            WindowPixelOf(*_game, CellWorldPoint(view, drop->Column, drop->Row)));
+                ++moves;
+                acted = true;
+            }
+        } else {
+            acted = PressWayOn();
+        }
+        Advance(acted ? 0.3 : 0.25);
+        idle = acted ? 0.0 : idle + 0.25;
+        if (idle >= StuckLimitSeconds) {
+            auto answer = Answer::Fail("autoplay found no move and nothing to press for 120 game seconds");
+            AddState(answer);
+            answer.Json["won"] = won;
+            answer.Json["lost"] = lost;
+            answer.Json["moves"] = moves;
+            return answer;
+        }
+    }
+    Answer answer;
+    answer.Json["won"] = won;
+    answer.Json["lost"] = lost;
+    answer.Json["moves"] = moves;
+    answer.Json["errors"] = logging::ErrorLines();
+    return answer;
+}
+
 PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string_view arguments) {
     if (command == "wait") {
         const auto seconds = Number(arguments);
@@ -440,6 +520,7 @@ PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string
     if (command == "tap-cell") return TapCell(arguments);
     if (command == "drag-cell") return DragCell(arguments);
     if (command == "monkey") return Monkey(arguments);
+    if (command == "autoplay") return Autoplay(arguments);
     return Answer::Fail("unknown command: " + std::string(command));
 }
 

@@ -79,6 +79,10 @@ private:
     std::string NotTakingInput(std::string_view name);
     void AddState(Answer& answer);
     Answer Monkey(std::string_view arguments);
+    Answer Autoplay(std::string_view arguments);
+    // The autoplay bot's step when no level takes a move: a pop-up's way on, or home's Play. False when nothing
+    // could be pressed.
+    bool PressWayOn();
 
     PlaytestOptions _options;
     std::unique_ptr<class Window> _window;

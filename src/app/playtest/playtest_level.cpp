@@ -1,11 +1,13 @@
 #include "app/playtest/playtest_level.h"
 
 #include "app/game.h"
+#include "app/playtest/autoplay_bot.h"
 #include "board/grid/grid_generator.h"
 #include "board/grid/ground_tile.h"
 #include "board/hand/hand_controller.h"
 #include "board/level_view/level_scene.h"
 #include "board/level_view/template_game_level_view.h"
+#include "board/merging/stack_merging_config.h"
 #include "board/movement/stack_movement_controller.h"
 #include "board/stacking/ready_to_check.h"
 #include "board/stacking/stacking_controller.h"
@@ -118,6 +120,25 @@ nlohmann::ordered_json LevelState(Game& game) {
             {"objectives", std::move(objectives)},
             {"board", std::move(board)},
             {"hand", std::move(hand)}};
+}
+
+std::optional<BotDrop> ChooseBotDrop(Game& game) {
+    auto& project = game.ProjectContainer();
+    auto* scene = project.Resolve<ILevelSceneLoadingHandler>().CurrentScene();
+    if (!scene || !scene->View().Hand().Data()) return std::nullopt;
+    const auto& view = scene->View();
+    std::vector<int> slots;
+    std::vector<std::vector<StackData>> hand;
+    for (const auto& item : view.Hand().Data()->TileStackDataList) {
+        slots.push_back(item.HandPositionID);
+        hand.push_back(item.TileStackData ? item.TileStackData->StackDataList : std::vector<StackData>{});
+    }
+    const auto& cells = view.Grid().GroundTiles();
+    const auto threshold = project.Resolve<StackMergingConfig>().MinStackSizeToMerge;
+    const auto move = ChooseMove(MergeModelOf(cells), hand, threshold);
+    if (!move) return std::nullopt;
+    const auto at = cells[move->Cell]->Coordinate();
+    return BotDrop{slots[move->Slot], at.X, at.Y};
 }
 
 }  // namespace plumerin

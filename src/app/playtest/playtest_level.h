@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace plumerin {
 
 class Game;
@@ -13,5 +15,14 @@ bool LevelTakesMove(Game& game);
 bool LevelIsPlaying(Game& game);
 // Index, objectives with progress, coins, moves, board and hand; null when no level scene is up.
 nlohmann::ordered_json LevelState(Game& game);
+
+// A drop the greedy bot would make: the hand slot's id and the cell.
+struct BotDrop {
+    int Slot = 0;
+    int Column = 0;
+    int Row = 0;
+};
+// The bot's best drop on the board now played; none when no pile of the hand fits anywhere.
+std::optional<BotDrop> ChooseBotDrop(Game& game);
 
 }  // namespace plumerin

@@ -55,12 +55,14 @@ Task<void> UIEffectsCollectorView::PlayCollectEffect(std::string viewId, std::sh
     if (!options->IsScreenPoint()) options->Position = glm::vec3(ToScreenPoint(options->Position), 0.0f);
     // Observers are told and not awaited: their ends must not hold the requester.
     for (auto* observer : Observers()) observer->PlayOnStart(options).Detach();
-    Handle<SceneObject> self(&Object());
+    // The window holding the collector may close while the flight is in the air (a win closes the level's).
+    const Handle<UIEffectsCollectorView> self(this);
     co_await Particle().Play(options);
+    if (!self) co_return;
     if (!outOfScreen) {
         for (auto* observer : Observers()) observer->PlayOnFinished(options).Detach();
     }
-    if (auto alive = self.Lock()) alive->SetActive(true);
+    Object().SetActive(true);
 }
 
 glm::vec2 UIEffectsCollectorView::ToScreenPoint(glm::vec3 world) const {

@@ -107,6 +107,17 @@ TEST_F(UIEffectsTest, AFlightGoesToTheFirstCounterOfItsIdAndEndsAfterTheViewsDur
     EXPECT_EQ(Flights("First"), 0) << "the view is taken away after its flight";
 }
 
+// A counter's window may close while a flight to it is in the air: the flight still ends, and nothing of the gone
+// counter is touched. The provider counts the flight until then.
+TEST_F(UIEffectsTest, AFlightOutlivesItsCounterAndIsCountedUntilItEnds) {
+    auto flight = provider->PlayEffect("Coins", std::make_shared<ParticleViewOptions>(glm::vec3(100, 500, 0)));
+    EXPECT_EQ(provider->FlightsInProgress(), 1);
+    RequireNode(*root, "First").Destroy();
+    Frames(1.0f);
+    EXPECT_TRUE(flight.IsDone());
+    EXPECT_EQ(provider->FlightsInProgress(), 0);
+}
+
 TEST_F(UIEffectsTest, NothingRegisteredOrAnInactiveCounterEndsAtOnce) {
     EXPECT_TRUE(provider->PlayEffect("Lives", std::make_shared<ParticleViewOptions>(glm::vec3(0))).IsDone());
 
