@@ -92,10 +92,12 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<SafeAreaScaler>("SafeAreaScaler");
     registry.Register<SafeAreaRectAnchorOverrider>("SafeAreaRectAnchorOverrider");
     registry.Register<UIEffectsFactoryCollectorView>("UIEffectsFactoryCollectorView");
+    registry.Register<UIEffectsPoolCollectorView>("UIEffectsPoolCollectorView");
     registry.Register<UIEffectParticleView>("UIEffectParticleView");
     registry.Register<CoinsParticleView>("CoinsParticleView");
     registry.Register<LivesParticleView>("LivesParticleView");
     registry.Register<BoosterParticleView>("BoosterParticleView");
+    registry.Register<WoodenParticleView>("WoodenParticleView");
     registry.Register<UIEffectsCounterView>("UIEffectsCounterView");
     registry.Register<UIEffectResourceAmountText>("UIEffectResourceAmountText");
     registry.Register<UIEffectResourceCallbackAnimation>("UIEffectResourceCallbackAnimation");

@@ -34,6 +34,9 @@ HomeTest::HomeTest() {
     registry.Register<TextTimer>("TextTimer");
     registry.Register<AnimationClipPlayer>("AnimationClipPlayer");
     registry.Register<CollectorStandIn>("UIEffectsFactoryCollectorView");
+    registry.Register<CollectorStandIn>("UIEffectResourceIconAnimation");
+    registry.Register<CollectorStandIn>("UIEffectResourceCoinIconAnimation");
+    registry.Register<CollectorStandIn>("UIEffectResourceAmountText");
 
     container.Bind<IInventoryController>().FromInstance(wallet.Inventory);
     container.Bind<ILivesDataHandler>().FromInstance(wallet.Lives);

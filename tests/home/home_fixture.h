@@ -59,7 +59,8 @@ private:
     Event<> _changed;
 };
 
-// A flight's collector is the effects' own concern; here it only has to stand in the template.
+// A flight's collector and its observers are the effects' own concern; here they only have to stand in the
+// template.
 class CollectorStandIn final : public Component {};
 
 class HomeTest : public WindowTest {

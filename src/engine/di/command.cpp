@@ -1,6 +1,22 @@
 #include "engine/di/command.h"
 
+#include "engine/base/log.h"
+
+#include <exception>
+
 namespace plumerin {
+
+void CommandRun::End(CommandRunEnd how) {
+    auto callbacks = std::move(_onEnded);
+    _onEnded.clear();
+    for (auto& callback : callbacks) {
+        try {
+            callback(how);
+        } catch (const std::exception& error) {
+            LogError(std::string("A command run's end handler failed: ") + error.what());
+        }
+    }
+}
 
 Task<void> Command::ExecuteCommand(CancellationToken runToken) {
     co_await Execute();

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace plumerin {
 
@@ -17,6 +18,22 @@ public:
     // Ends when the body has finished and, if the step held its run, when it has been released.
     // `runToken` fires only when the whole sequence goes away (at shutdown), ending a hold that nothing released.
     virtual Task<void> ExecuteCommand(CancellationToken runToken) = 0;
+};
+
+// How a run of a sequence ended: every step done, the rest skipped by a step, or stopped by a step's error.
+enum class CommandRunEnd { Completed, Cancelled, Failed };
+
+// One run of a sequence, offered to each of its steps by type. A step that begins something only a later step of
+// the run finishes (a readiness mark, the blocker) leaves a callback here, so an early end can undo it. A run ended
+// by shutdown tells no one: the services a callback would reach may be gone.
+class CommandRun {
+public:
+    void OnEnded(std::function<void(CommandRunEnd)> callback) { _onEnded.push_back(std::move(callback)); }
+    // Called once by the pipeline; a failing callback is logged and the others still run.
+    void End(CommandRunEnd how);
+
+private:
+    std::vector<std::function<void(CommandRunEnd)>> _onEnded;
 };
 
 class Command : public ICommand, public std::enable_shared_from_this<Command> {

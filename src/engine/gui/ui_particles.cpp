@@ -16,6 +16,7 @@ void UiParticles::Load(const TemplateAttributes& attributes) {
     BurstSpeed = attributes.Float("burstSpeed", BurstSpeed);
     FlightSeconds = attributes.Float("flight", FlightSeconds);
     Stagger = attributes.Float("stagger", Stagger);
+    Drift = attributes.Float("drift", Drift);
     EmissionRate = attributes.Float("rate", EmissionRate);
     _random.seed(static_cast<unsigned>(attributes.Int("seed", 1)));
 }
@@ -86,6 +87,7 @@ bool UiParticles::Advance(Particle& particle, float deltaSeconds) {
     const float t = std::min(1.0f, (particle.Age - particle.Leave) / std::max(FlightSeconds, 1e-3f));
     const float eased = t * t;  // speeds up into the target
     particle.Position = particle.FlightStart + (target->Rect().Center() - particle.FlightStart) * eased;
+    particle.Position.x += Drift * (particle.Age - particle.Leave) * (1.0f - eased);
     return t >= 1.0f;
 }
 

@@ -35,6 +35,8 @@ public:
     float BurstSeconds = 0.3f;
     float FlightSeconds = 0.55f;
     float Stagger = 0.25f;  // the latest a particle leaves after the first
+    // Design pixels a second sideways through a flight: the path bows out and still lands on the target.
+    float Drift = 0.0f;
     float Gravity = 900.0f;
     float LifeSeconds = 0.9f;  // of a particle without a target
     // Particles a second born steadily from the element's own rect, flying to `StreamTarget` when it is set.

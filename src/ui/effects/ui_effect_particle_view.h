@@ -6,10 +6,12 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <vector>
 
 namespace plumerin {
 
 class ParticleViewOptions;
+class Random;
 class RectTransform;
 class TemplateAttributes;
 class UiParticles;
@@ -22,6 +24,9 @@ public:
     float Duration() const { return _duration; }
     virtual void Initialize(const ParticleViewOptions& options);
     virtual void Play();
+
+protected:
+    UiParticles& Particles() const;
 
 private:
     float _duration = 1.0f;
@@ -40,6 +45,20 @@ public:
     static constexpr std::string_view Id = "Lives";
 };
 
+// Its own type, so that booster flights can be told apart in their templates.
 class BoosterParticleView final : public UIEffectParticleView {};
+
+// Each flight drifts sideways by one of its `offsets` (design pixels a second), picked at random, as wood chips
+// scatter.
+class WoodenParticleView final : public UIEffectParticleView {
+public:
+    void Load(const TemplateAttributes& attributes);
+    void Construct(Random& random) { _random = &random; }
+    void Play() override;
+
+private:
+    std::vector<float> _particleOffsets;
+    Random* _random = nullptr;
+};
 
 }  // namespace plumerin

@@ -86,18 +86,52 @@ void UIEffectParticleViewFactory::Despawn(const Handle<UIEffectParticleView>& vi
     if (auto alive = view.Lock()) alive->Object().Destroy();
 }
 
-UIEffectsParticles::UIEffectsParticles(UIEffectParticleViewFactory factory, SceneObject& parent,
+Handle<UIEffectParticleView> UIEffectParticleViewPool::Spawn(SceneObject& parent) {
+    while (!_idle.empty()) {
+        auto view = _idle.back().Lock();
+        _idle.pop_back();
+        if (!view) continue;
+        auto& object = view->Object();
+        if (object.Parent() != &parent) parent.AddChild(object.shared_from_this());
+        object.GetTransform().SetLocalScale(glm::vec3(1.0f));
+        object.SetActive(true);
+        return Handle<UIEffectParticleView>(view);
+    }
+    auto made = _factory.Spawn(parent);
+    made->Object().GetTransform().SetLocalScale(glm::vec3(1.0f));
+    return made;
+}
+
+void UIEffectParticleViewPool::Despawn(const Handle<UIEffectParticleView>& view) {
+    auto alive = view.Lock();
+    if (!alive) return;
+    alive->Object().SetActive(false);
+    _idle.push_back(view);
+}
+
+void UIEffectParticleViewPools::Add(const std::string& viewId, const std::string& prefab) {
+    _pools[viewId] =
+        std::make_shared<UIEffectParticleViewPool>(UIEffectParticleViewFactory(_templates, _components, prefab));
+}
+
+std::shared_ptr<UIEffectParticleViewPool> UIEffectParticleViewPools::Get(const std::string& viewId) const {
+    const auto it = _pools.find(viewId);
+    if (it == _pools.end()) throw std::logic_error("No pool of particle views under " + viewId);
+    return it->second;
+}
+
+UIEffectsParticles::UIEffectsParticles(std::shared_ptr<IEffectsFactory> pool, SceneObject& parent,
                                        FrameScheduler& scheduler)
-    : _pool(std::move(factory)), _transform(&parent), _scheduler(scheduler) {}
+    : _pool(std::move(pool)), _transform(&parent), _scheduler(scheduler) {}
 
 Task<void> UIEffectsParticles::Play(std::shared_ptr<ParticleViewOptions> options) {
     auto parent = _transform.Lock();
     if (!parent) co_return;
-    const auto view = _pool.Spawn(*parent);
+    const auto view = _pool->Spawn(*parent);
     view->Initialize(*options);
     view->Play();
     co_await _scheduler.Delay(view->Duration());
-    _pool.Despawn(view);
+    _pool->Despawn(view);
 }
 
 void UIEffectsFactoryCollectorView::Load(const TemplateAttributes& attributes) {
@@ -109,8 +143,14 @@ void UIEffectsFactoryCollectorView::Construct(IUIEffectsProvider& provider, IGam
                                               TemplateLibrary& templates, ComponentRegistry& components,
                                               FrameScheduler& scheduler) {
     SetServices(provider, cameras);
-    _particles = std::make_unique<UIEffectsParticles>(UIEffectParticleViewFactory(templates, components, _prefab),
-                                                      Object(), scheduler);
+    _particles = std::make_unique<UIEffectsParticles>(
+        std::make_shared<UIEffectParticleViewFactory>(templates, components, _prefab), Object(), scheduler);
+}
+
+void UIEffectsPoolCollectorView::Construct(IUIEffectsProvider& provider, IGameCamerasController& cameras,
+                                           UIEffectParticleViewPools& pools, FrameScheduler& scheduler) {
+    SetServices(provider, cameras);
+    _particles = std::make_unique<UIEffectsParticles>(pools.Get(ViewId()), Object(), scheduler);
 }
 
 }  // namespace plumerin

@@ -9,6 +9,7 @@
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,13 +77,21 @@ private:
     IGameCamerasController* _gameCamerasController = nullptr;
 };
 
-// Makes views from a template for each flight and spawns them back out after it.
-class UIEffectParticleViewFactory {
+// Where a flight's particle view comes from and goes back to.
+class IEffectsFactory {
+public:
+    virtual ~IEffectsFactory() = default;
+    virtual Handle<UIEffectParticleView> Spawn(SceneObject& parent) = 0;
+    virtual void Despawn(const Handle<UIEffectParticleView>& view) = 0;
+};
+
+// Makes a view from a template for each flight and destroys it after.
+class UIEffectParticleViewFactory final : public IEffectsFactory {
 public:
     UIEffectParticleViewFactory(TemplateLibrary& templates, const ComponentRegistry& components, std::string prefab)
         : _templates(templates), _components(components), _prefab(std::move(prefab)) {}
-    Handle<UIEffectParticleView> Spawn(SceneObject& parent);
-    void Despawn(const Handle<UIEffectParticleView>& view);
+    Handle<UIEffectParticleView> Spawn(SceneObject& parent) override;
+    void Despawn(const Handle<UIEffectParticleView>& view) override;
 
 private:
     TemplateLibrary& _templates;
@@ -90,14 +99,43 @@ private:
     std::string _prefab;
 };
 
+// Keeps finished views of one template for the next flight, for counters that many flights reach. An idle view
+// waits, inactive, under the collector it last flew to; one that died with that collector is skipped.
+class UIEffectParticleViewPool final : public IEffectsFactory {
+public:
+    explicit UIEffectParticleViewPool(UIEffectParticleViewFactory factory) : _factory(std::move(factory)) {}
+    // Moved under `parent` keeping its local place, at scale one.
+    Handle<UIEffectParticleView> Spawn(SceneObject& parent) override;
+    void Despawn(const Handle<UIEffectParticleView>& view) override;
+
+private:
+    UIEffectParticleViewFactory _factory;
+    std::vector<Handle<UIEffectParticleView>> _idle;
+};
+
+// The pools of particle views by view id, for the pool collector views.
+class UIEffectParticleViewPools {
+public:
+    UIEffectParticleViewPools(TemplateLibrary& templates, ComponentRegistry& components)
+        : _templates(templates), _components(components) {}
+    void Add(const std::string& viewId, const std::string& prefab);
+    // Throws when nothing was added under the id: a pool collector view stands only where its pool is.
+    std::shared_ptr<UIEffectParticleViewPool> Get(const std::string& viewId) const;
+
+private:
+    TemplateLibrary& _templates;
+    ComponentRegistry& _components;
+    std::map<std::string, std::shared_ptr<UIEffectParticleViewPool>, std::less<>> _pools;
+};
+
 // Plays one flight: spawns a view under the collector, starts it, waits its duration and takes it away.
 class UIEffectsParticles final : public IParticleEffect {
 public:
-    UIEffectsParticles(UIEffectParticleViewFactory factory, SceneObject& parent, FrameScheduler& scheduler);
+    UIEffectsParticles(std::shared_ptr<IEffectsFactory> pool, SceneObject& parent, FrameScheduler& scheduler);
     Task<void> Play(std::shared_ptr<ParticleViewOptions> options) override;
 
 private:
-    UIEffectParticleViewFactory _pool;
+    std::shared_ptr<IEffectsFactory> _pool;
     Handle<SceneObject> _transform;
     FrameScheduler& _scheduler;
 };
@@ -114,6 +152,19 @@ protected:
 
 private:
     std::string _prefab;
+    std::unique_ptr<UIEffectsParticles> _particles;
+};
+
+// A collector view whose particle views come from the pool added under its view id.
+class UIEffectsPoolCollectorView final : public UIEffectsCollectorView {
+public:
+    void Construct(IUIEffectsProvider& provider, IGameCamerasController& cameras, UIEffectParticleViewPools& pools,
+                   FrameScheduler& scheduler);
+
+protected:
+    IParticleEffect& Particle() override { return *_particles; }
+
+private:
     std::unique_ptr<UIEffectsParticles> _particles;
 };
 

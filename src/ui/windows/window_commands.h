@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/di/command.h"
+#include "engine/scene/handle.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 
@@ -153,6 +154,28 @@ protected:
     }
 
 private:
+    UIBlocker* _uiBlocker = nullptr;
+};
+
+// Put right after EnableUIBlockerCommand in a run whose own later step switches the blocker off: when the run is
+// cut short or fails before that step, the blocker goes off with it, so an early end never leaves the interface
+// dead.
+class DisableUIBlockerOnEarlyEndCommand final : public Command {
+public:
+    explicit DisableUIBlockerOnEarlyEndCommand(CommandRun& run) : _run(run) {}
+    void Construct(UIBlocker& uiBlocker) { _uiBlocker = &uiBlocker; }
+
+protected:
+    Task<void> Execute() override {
+        _run.OnEnded([blocker = Handle<UIBlocker>(_uiBlocker)](CommandRunEnd how) {
+            if (how == CommandRunEnd::Completed) return;
+            if (auto alive = blocker.Lock()) alive->UnBlockUI();
+        });
+        return CompletedTask();
+    }
+
+private:
+    CommandRun& _run;
     UIBlocker* _uiBlocker = nullptr;
 };
 

@@ -81,6 +81,31 @@ protected:
     Task<void> Execute() override { throw std::runtime_error("the step broke"); }
 };
 
+// How runs ended, kept apart from the container so that it outlives the container's shutdown.
+struct RunEnds {
+    std::vector<std::string> Entries;
+};
+
+// Writes down how its run ended, once it has.
+class WatchRunCommand final : public Command {
+public:
+    WatchRunCommand(CommandRun& run, RunEnds& ends) : _run(run), _ends(ends) {}
+
+protected:
+    Task<void> Execute() override {
+        _run.OnEnded([&ends = _ends](CommandRunEnd how) {
+            ends.Entries.push_back(how == CommandRunEnd::Completed   ? "completed"
+                                   : how == CommandRunEnd::Cancelled ? "cancelled"
+                                                                     : "failed");
+        });
+        return CompletedTask();
+    }
+
+private:
+    CommandRun& _run;
+    RunEnds& _ends;
+};
+
 class PipelineTest : public ::testing::Test {
 protected:
     PipelineTest() {
@@ -177,6 +202,22 @@ TEST_F(PipelineTest, AHoldNobodyReleasesEndsWhenTheContainerGoes) {
     EXPECT_TRUE(entries.empty());
     container.Dispose();
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Command: HoldCommand has been cancelled"));
+}
+
+TEST_F(PipelineTest, AStepHearsHowItsRunEndedButNotAShutdown) {
+    RunEnds ends;
+    container.Bind<RunEnds>().FromInstance(std::shared_ptr<RunEnds>(&ends, [](auto*) {}));
+    container.BindCommandToSignal<GoSignal>().ToCommand<WatchRunCommand>().ToCommand<NoteCommand>(std::string("x"));
+    container.BindCommandToSignal<GoSignal>().ToCommand<WatchRunCommand>().ToCommand<StopCommand>();
+    container.BindCommandToSignal<GoSignal>().ToCommand<WatchRunCommand>().ToCommand<BrokenCommand>();
+    container.BindCommandToSignal<GoSignal>().ToCommand<WatchRunCommand>().ToCommand<HoldCommand>(false);
+    Start();
+    Fire(1);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"x 1"}));
+    EXPECT_EQ(ends.Entries, (std::vector<std::string>{"completed", "cancelled", "failed"}))
+        << "each end is told after the run's last step";
+    container.Dispose();
+    EXPECT_EQ(ends.Entries.size(), 3u) << "the held run ends with the container and tells no one";
 }
 
 }  // namespace

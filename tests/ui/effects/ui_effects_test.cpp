@@ -8,6 +8,8 @@
 #include "ui/effects/ui_effect_particle_view.h"
 #include "ui/effects/ui_effects_provider.h"
 
+#include "engine/base/random.h"
+
 #include "engine/gui/gui_fixture.h"
 
 namespace plumerin {
@@ -48,6 +50,14 @@ protected:
         container.Bind<ComponentRegistry>().FromInstance(std::shared_ptr<ComponentRegistry>(&registry, [](auto*) {}));
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
         container.Bind<TweenRunner>().FromInstance(tweens);
+        container.Bind<Random>().FromInstance(random);
+        pools = std::make_shared<UIEffectParticleViewPools>(*library, registry);
+        pools->Add("Score", "Flight");
+        container.Bind<UIEffectParticleViewPools>().FromInstance(pools);
+        registry.Register<UIEffectsPoolCollectorView>("UIEffectsPoolCollectorView");
+        registry.Register<WoodenParticleView>("WoodenParticleView");
+        files["Chips"] = R"(<object name="Chips"><RectTransform/><UiParticles/>
+                            <WoodenParticleView duration="0.5" offsets="-80 80"/></object>)";
         registry.Register<UIEffectsFactoryCollectorView>("UIEffectsFactoryCollectorView");
         registry.Register<UIEffectParticleView>("UIEffectParticleView");
         registry.Register<UIEffectsCounterView>("UIEffectsCounterView");
@@ -70,6 +80,14 @@ protected:
                      <UIEffectsFactoryCollectorView resourceId="Coins" iconTarget="Icon" prefab="Flight"/>
                      <object name="Icon"><RectTransform size="40 40"/></object>
                    </object>
+                   <object name="Pooled"><RectTransform size="80 40"/>
+                     <UIEffectsPoolCollectorView resourceId="Score" iconTarget="Icon"/>
+                     <object name="Icon"><RectTransform size="40 40"/></object>
+                   </object>
+                   <object name="Barrels"><RectTransform size="80 40"/>
+                     <UIEffectsFactoryCollectorView resourceId="StackBlockers" iconTarget="Icon" prefab="Chips"/>
+                     <object name="Icon"><RectTransform size="40 40"/></object>
+                   </object>
                    <object name="Label"><RectTransform size="100 40"/><Label text="+{0}"/>
                      <UIEffectsCounterView/></object>
                  </object>)");
@@ -90,6 +108,8 @@ protected:
     std::shared_ptr<CameraRig> cameras = std::make_shared<CameraRig>();
     std::shared_ptr<VibrationsRecorder> vibrations = std::make_shared<VibrationsRecorder>();
     std::shared_ptr<TweenRunner> tweens = std::make_shared<TweenRunner>();
+    std::shared_ptr<Random> random = std::make_shared<Random>(7);
+    std::shared_ptr<UIEffectParticleViewPools> pools;
 };
 
 TEST_F(UIEffectsTest, AFlightGoesToTheFirstCounterOfItsIdAndEndsAfterTheViewsDuration) {
@@ -176,6 +196,51 @@ TEST_F(UIEffectsTest, ReactionsFollowTheFlightAndAnOutOfScreenFlightHasNoLanding
     ASSERT_TRUE(gone.IsDone());
     EXPECT_EQ(raised, std::vector<std::string>{"start"});
     EXPECT_EQ(vibrations->Played, std::vector<VibrationType>{VibrationType::Light}) << "nothing lands on the counter";
+}
+
+TEST_F(UIEffectsTest, PooledFlightsEachTakeAViewAndGiveItBackForTheNext) {
+    auto& pooled = RequireNode(*root, "Pooled");
+    const auto views = [&] { return pooled.GetComponentsInChildren<UIEffectParticleView>(true).size(); };
+    auto first = provider->PlayEffect("Score", std::make_shared<ParticleViewOptions>(glm::vec3(0)));
+    auto second = provider->PlayEffect("Score", std::make_shared<ParticleViewOptions>(glm::vec3(0)));
+    EXPECT_EQ(Flights("Pooled"), 2) << "two flights at once fly two views";
+    Frames(0.6f);
+    ASSERT_TRUE(first.IsDone() && second.IsDone());
+    EXPECT_EQ(Flights("Pooled"), 0) << "both went back";
+    EXPECT_EQ(views(), 2u);
+    for (auto* idle : pooled.GetComponentsInChildren<UIEffectParticleView>(true))
+        idle->Object().GetTransform().SetLocalScale(glm::vec3(3.0f));
+    auto third = provider->PlayEffect("Score", std::make_shared<ParticleViewOptions>(glm::vec3(0)));
+    EXPECT_EQ(views(), 2u) << "the next flight reuses one";
+    for (auto* view : pooled.GetComponentsInChildren<UIEffectParticleView>())
+        EXPECT_EQ(view->Object().GetTransform().LocalScale(), glm::vec3(1.0f)) << "a reused view starts at scale one";
+}
+
+TEST_F(UIEffectsTest, APooledViewThatDiedWithItsCounterIsNotHandedOutAgain) {
+    auto& pool = *pools->Get("Score");
+    auto& first = RequireNode(*root, "First");
+    auto view = pool.Spawn(first);
+    pool.Despawn(view);
+    first.Destroy();
+    Frame();
+    ASSERT_FALSE(view);
+    auto& second = RequireNode(*root, "Second");
+    auto fresh = pool.Spawn(second);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->Object().Parent(), &second);
+    EXPECT_THROW(pools->Get("Coins"), std::logic_error) << "no pool was added under that id";
+}
+
+TEST_F(UIEffectsTest, AWoodenFlightDriftsByOneOfItsOffsets) {
+    std::set<float> drifts;
+    for (int flight = 0; flight < 12; ++flight) {
+        auto done = provider->PlayEffect("StackBlockers", std::make_shared<ParticleViewOptions>(glm::vec3(0)));
+        const auto views = RequireNode(*root, "Barrels").GetComponentsInChildren<UiParticles>();
+        ASSERT_EQ(views.size(), 1u);
+        drifts.insert(views.front()->Drift);
+        Frames(0.6f);
+    }
+    EXPECT_EQ(drifts, (std::set<float>{-80.0f, 80.0f}));
 }
 
 }  // namespace
