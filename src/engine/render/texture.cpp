@@ -57,6 +57,17 @@ Texture Texture::FromCoverage(std::span<const std::uint8_t> coverage, glm::ivec2
     return {std::move(name), size};
 }
 
+void Texture::ReplaceCoverage(std::span<const std::uint8_t> coverage) {
+    const auto expected = static_cast<std::size_t>(_size.x) * static_cast<std::size_t>(_size.y);
+    if (coverage.size() != expected) {
+        throw std::invalid_argument("coverage of " + std::to_string(coverage.size()) + " bytes for a texture of " +
+                                    std::to_string(_size.x) + "x" + std::to_string(_size.y));
+    }
+    glBindTexture(GL_TEXTURE_2D, _name.Get());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _size.x, _size.y, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
+}
+
 Texture Texture::Storage(glm::ivec2 size, ColorFormat format) {
     GlName name = BindNew(false);
     glTexStorage2D(GL_TEXTURE_2D, 1, format == ColorFormat::Rgb8 ? GL_RGB8 : GL_RGBA8, size.x, size.y);

@@ -32,6 +32,9 @@ public:
     static Texture FromRgba8(std::span<const std::uint8_t> pixels, glm::ivec2 size, TextureOptions options = {});
     // One byte of coverage a pixel, rows top first, sampled as premultiplied white.
     static Texture FromCoverage(std::span<const std::uint8_t> coverage, glm::ivec2 size);
+    // Rewrites the pixels of a coverage texture of the same size under the same GL name, so sprites already
+    // batched with it draw the new pixels instead of a deleted texture.
+    void ReplaceCoverage(std::span<const std::uint8_t> coverage);
     // Uninitialised storage, for render targets.
     static Texture Storage(glm::ivec2 size, ColorFormat format);
 
