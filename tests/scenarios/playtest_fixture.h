@@ -4,6 +4,7 @@
 #include "app/playtest/playtest_driver.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -18,7 +19,9 @@ namespace plumerin {
 class PlaytestTest : public ::testing::Test {
 protected:
     PlaytestTest() {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        // The process id keeps two test runs on one machine out of each other's folders.
+        const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                                 std::to_string(::getpid());
         _data = std::filesystem::temp_directory_path() / ("plumerin-playtest-" + name);
         _remote = std::filesystem::temp_directory_path() / ("plumerin-playtest-remote-" + name);
         for (const auto& folder : {_data, _remote}) {

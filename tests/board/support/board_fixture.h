@@ -24,6 +24,7 @@
 #include "engine/di/signal_bus.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -92,7 +93,8 @@ protected:
     explicit BoardTest(std::uint64_t seed = 1, std::function<void(Container&)> standIns = {},
                        std::optional<HouseAdsSettings::Mode> ads = std::nullopt) {
         _data = std::filesystem::temp_directory_path() /
-                ("plumerin-board-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("plumerin-board-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                 "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(_data);
         std::filesystem::create_directories(_data);
         BoardPreviewOptions options;

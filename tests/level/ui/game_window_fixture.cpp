@@ -10,7 +10,8 @@ namespace plumerin::testing {
 
 GameWindowTest::GameWindowTest() {
     _data = std::filesystem::temp_directory_path() /
-            ("plumerin-gamewindow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("plumerin-gamewindow-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(_data);
     std::filesystem::create_directories(_data);
     BoardPreviewOptions options;
