@@ -11,6 +11,7 @@
 #include "economy/inventory/inventory_controller.h"
 #include "engine/async/completion_source.h"
 #include "engine/gui/label.h"
+#include "level/level_fakes.h"
 #include "level/ui/game_window.h"
 #include "ui/input/input_provider.h"
 #include "ui/windows/ui_handler.h"
@@ -21,31 +22,6 @@
 #include <vector>
 
 namespace plumerin::testing {
-
-// Each signal fired, by the operation's name.
-class RecordingLevelFlow final : public ILevelFlowController {
-public:
-    std::vector<std::string> Fired;
-    void FirePlayLevelSignal() override { Fired.push_back("PlayLevel"); }
-    void FireReturnHomeSignal() override { Fired.push_back("ReturnHome"); }
-    void FireExitLevelSignal() override { Fired.push_back("ExitLevel"); }
-    void FireLevelReadySignal() override { Fired.push_back("LevelReady"); }
-    void FireLevelStartedSignal() override { Fired.push_back("LevelStarted"); }
-    void FireLevelFailingSignal() override { Fired.push_back("LevelFailing"); }
-    void FireReviveLevelAndPlaySignal() override { Fired.push_back("ReviveLevelAndPlay"); }
-    void FireLevelFailedSignal() override { Fired.push_back("LevelFailed"); }
-    void FireLevelCompletingSignal() override { Fired.push_back("LevelCompleting"); }
-    void FireLevelSkippedSignal() override { Fired.push_back("LevelSkipped"); }
-    void FireLevelCompletedSignal(bool) override { Fired.push_back("LevelCompleted"); }
-    void FireLevelPausingSignal() override { Fired.push_back("LevelPausing"); }
-    void FireLevelPausedSignal() override { Fired.push_back("LevelPaused"); }
-    void FireLevelResumingSignal() override { Fired.push_back("LevelResuming"); }
-    void FireLevelResumedSignal() override { Fired.push_back("LevelResumed"); }
-    void FireLevelRestartingSignal() override { Fired.push_back("LevelRestarting"); }
-    void FireLevelRestartedSignal() override { Fired.push_back("LevelRestarted"); }
-    void FireReturnHomeWithoutLivesSignal() override { Fired.push_back("ReturnHomeWithoutLives"); }
-    void FireLevelExitWithResetProgressSignal() override { Fired.push_back("LevelExitWithResetProgress"); }
-};
 
 // The level record as the announcement loads it, whatever the board has counted since.
 class FixedGridLoader final : public IGridLoader {
@@ -176,7 +152,7 @@ public:
     bool Shown(std::string_view path) const { return Node(path).IsActiveInHierarchy(); }
     void Click(std::string_view path);
 
-    std::shared_ptr<RecordingLevelFlow> flow = std::make_shared<RecordingLevelFlow>();
+    std::shared_ptr<RecordingFlow> flow = std::make_shared<RecordingFlow>();
     std::shared_ptr<FixedGridLoader> loader = std::make_shared<FixedGridLoader>();
     std::shared_ptr<GameWindowFeatures> features = std::make_shared<GameWindowFeatures>();
     std::shared_ptr<MemoryInventory> inventory = std::make_shared<MemoryInventory>();
