@@ -35,11 +35,25 @@ UiScreenFit FitScreen(glm::vec2 windowPixels, const UiInsets& safeAreaPixels, gl
 
 void Canvas::Load(const TemplateAttributes& attributes) {
     _design = attributes.Vec2("design", _design);
-    _screen = FitScreen(_design, {}, _design);
+    _windowPixels = _design;
+    FitToWindow();
 }
 
 void Canvas::SetScreen(glm::vec2 windowPixels, const UiInsets& safeAreaPixels) {
-    _screen = FitScreen(windowPixels, safeAreaPixels, _design);
+    _windowPixels = windowPixels;
+    _safeAreaPixels = safeAreaPixels;
+    FitToWindow();
+}
+
+void Canvas::SetCoveredEdges(const UiInsets& covered) {
+    _covered = covered;
+    FitToWindow();
+}
+
+void Canvas::FitToWindow() {
+    _screen = FitScreen(_windowPixels, _safeAreaPixels, _design);
+    // A covered strip lies along the window's edge, so it overlaps a platform inset rather than adding to it.
+    _screen.Safe = _screen.Safe.Intersect(_covered.Shrink({0.0f, 0.0f, _screen.Visible.x, _screen.Visible.y}));
 }
 
 template <class Visit>

@@ -29,7 +29,7 @@ struct UiScreenFit {
     float Scale = 1.0f;       // window pixels per design pixel
     glm::vec2 Visible{0.0f};  // the window in design pixels
     UiRect Column;            // where the interface lays out
-    UiRect Safe;              // the window less the platform's safe-area insets
+    UiRect Safe;              // the window less the platform's safe-area insets and the covered edges
 };
 
 UiScreenFit FitScreen(glm::vec2 windowPixels, const UiInsets& safeAreaPixels, glm::vec2 design);
@@ -56,6 +56,9 @@ public:
     void Load(const TemplateAttributes& attributes);
 
     void SetScreen(glm::vec2 windowPixels, const UiInsets& safeAreaPixels = {});
+    // Strips along the window's edges, in design pixels, that something drawn over the interface keeps covered (an
+    // ad banner): safe-area panels keep out of them as they keep out of the platform's insets.
+    void SetCoveredEdges(const UiInsets& covered);
     const UiScreenFit& Screen() const { return _screen; }
     glm::vec2 ToDesign(glm::vec2 windowPixels) const { return windowPixels / _screen.Scale; }
     glm::vec2 ToWindow(glm::vec2 design) const { return design * _screen.Scale; }
@@ -90,9 +93,13 @@ private:
     void Place(SceneObject& object, Frame frame, const UiRect* given);
     void PlaceChildren(SceneObject& object, const Frame& frame);
     void ApplyTransform(SceneObject& object, RectTransform& transform, const UiRect& layout, Frame& frame);
+    void FitToWindow();
 
     glm::vec2 _design{540.0f, 960.0f};
     UiScreenFit _screen = FitScreen({540.0f, 960.0f}, {}, {540.0f, 960.0f});
+    glm::vec2 _windowPixels{540.0f, 960.0f};
+    UiInsets _safeAreaPixels;
+    UiInsets _covered;
     UiServices _services;
     std::vector<UiItem> _items;
     std::unordered_map<const RectTransform*, LayoutSizes> _sizes;  // from the last measure

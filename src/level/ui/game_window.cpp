@@ -128,10 +128,21 @@ std::vector<UIElementMoveBetweenTargetsAnimator*> GameWindow::MoveBetweenTargets
 }
 
 GameFreeField GameWindow::FreeField(float aspect) const {
-    const auto& window = Require<RectTransform>(Object(), "").Rect();
-    const auto& free = Require<RectTransform>(Object(), _freeFieldPath).Rect();
+    _fittedTo = FieldRects();
+    const auto& [window, free] = *_fittedTo;
     if (window.Width <= 0.0f || window.Height <= 0.0f) return GameFreeField{{1.0f, 1.0f}, aspect};
     return GameFreeField{{free.Width / window.Width, free.Height / window.Height}, aspect};
+}
+
+// A banner coming or going, or the window changing size, moves the free field away from the one the board was last
+// fitted to: the board is fitted again.
+void GameWindow::AfterLayout(Canvas& /*canvas*/) {
+    if (IsClosing() || !_fittedTo || *_fittedTo == FieldRects()) return;
+    Detach(_project->Resolve<IGameCameraResizer>().Resize());
+}
+
+std::array<UiRect, 2> GameWindow::FieldRects() const {
+    return {Require<RectTransform>(Object(), "").Rect(), Require<RectTransform>(Object(), _freeFieldPath).Rect()};
 }
 
 const ObjectivesView& GameWindow::Objectives() const { return Require<ObjectivesView>(Object(), _objectivesPath); }

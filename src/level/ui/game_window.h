@@ -6,11 +6,13 @@
 #include "board/records/grid_data.h"
 #include "contracts/level/level_play.h"
 #include "engine/base/event.h"
+#include "engine/gui/canvas.h"
 #include "engine/tween/tween.h"
 #include "ui/cameras/game_camera_resizer.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_animator.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,7 +75,7 @@ private:
     ScopedConnection _focus;
 };
 
-class GameWindow final : public UIWindow {
+class GameWindow final : public UIWindow, public CanvasListener {
 public:
     // Paths: `caption` ("SafeArea/Hud/Caption"), `objectives` (the ObjectivesView, "SafeArea"), `questCell`
     // ("SafeArea/Hud/Quest"), `freeField` ("SafeArea/FreeField"), `announce` ("SafeArea/Announce"), `skip`
@@ -85,9 +87,10 @@ public:
 
     // The HUD parts that slide away in booster mode and that the first level's tutorial moves.
     std::vector<UIElementMoveBetweenTargetsAnimator*> MoveBetweenTargetsAnimators() const;
-    // The screen's part left free for the board, as shares of the window.
+    // The screen's part left free for the board, as shares of the window, as the camera fit reads it.
     GameFreeField FreeField(float aspect) const;
     const ObjectivesView& Objectives() const;
+    void AfterLayout(Canvas& canvas) override;
 
 protected:
     void OnEnabled() override;
@@ -99,6 +102,7 @@ private:
     Task<void> AnnounceAndStartTutorials();
     void StartTutorials();
     SkipLevelForAdsView& Skip() const;
+    std::array<UiRect, 2> FieldRects() const;
 
     std::string _captionPath;
     std::string _objectivesPath;
@@ -109,6 +113,8 @@ private:
     std::vector<std::string> _hudAnimatorPaths;
     ILevelDataHandler* _levels = nullptr;
     Container* _project = nullptr;
+    // The window's and the free field's rects as the board was last fitted to them.
+    mutable std::optional<std::array<UiRect, 2>> _fittedTo;
 };
 
 // The free part of the level window while it is open, which the camera fit frames the board in.

@@ -153,5 +153,25 @@ TEST_F(GuiTest, SafeAreaPanelKeepsClearOfTheInsetsAndTheColumnHoldsTheInterface)
     EXPECT_NEAR(RectOf("Dim").Width, 1920 / 1.125f, 1e-3f) << "a backdrop covers the whole window";
 }
 
+TEST_F(GuiTest, ACoveredEdgeOverlapsThePlatformInsetAndLeavesWithItsCover) {
+    auto& canvas = Build(R"(<object name="Ui"><Canvas/><RectTransform stretch="true"/>
+        <object name="Safe"><RectTransform stretch="true"/><SafeAreaPanel/></object></object>)");
+    // 20 design pixels of home indicator at the bottom.
+    canvas.SetScreen({1080, 2520}, {0, 0, 0, 40});
+    canvas.SetCoveredEdges({.Bottom = 72});
+    canvas.Refresh();
+    EXPECT_FLOAT_EQ(RectOf("Safe").Bottom(), 1260 - 72) << "a banner over the indicator";
+    canvas.SetCoveredEdges({.Bottom = 10});
+    canvas.Refresh();
+    EXPECT_FLOAT_EQ(RectOf("Safe").Bottom(), 1260 - 20) << "a strip within the indicator";
+    canvas.SetCoveredEdges({.Bottom = 72});
+    canvas.SetScreen({1080, 1920});
+    canvas.Refresh();
+    EXPECT_FLOAT_EQ(RectOf("Safe").Bottom(), 960 - 72) << "the cover outlives a new window size";
+    canvas.SetCoveredEdges({});
+    canvas.Refresh();
+    EXPECT_FLOAT_EQ(RectOf("Safe").Bottom(), 960);
+}
+
 }  // namespace
 }  // namespace plumerin

@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/gui/button.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/label.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/scene/component_registry.h"
@@ -187,6 +188,7 @@ void HouseAdsProvider::PlaceBanner() {
         _bannerClicks = button->Clicked.Connect([this] { Raise(AdType::Banner, &AdTypeCallbacks::OnClicked); });
     }
     _banner = banner;
+    CoverBannerEdge(rect.Size().y);
     Raise(AdType::Banner, &AdTypeCallbacks::OnShown);
     PayRevenue(AdType::Banner, _bannerPlacement);
 }
@@ -195,6 +197,15 @@ void HouseAdsProvider::HideBannerPanel() {
     if (auto banner = _banner.lock()) banner->Destroy();
     _banner.reset();
     _bannerClicks.Disconnect();
+    CoverBannerEdge(0.0f);
+}
+
+// The interface keeps its safe areas out of the banner's strip, as a phone's ad banner sits outside the game's view.
+void HouseAdsProvider::CoverBannerEdge(float height) {
+    auto* parent = _services.Overlay ? _services.Overlay() : nullptr;
+    auto* canvas = parent ? parent->GetComponent<Canvas>() : nullptr;
+    if (!canvas) return;
+    canvas->SetCoveredEdges(_bannerTop ? UiInsets{.Top = height} : UiInsets{.Bottom = height});
 }
 
 void HouseAdsProvider::Hide(AdType type) {

@@ -86,6 +86,7 @@ private:
     void ShowBanner(bool top, std::string placement);
     void PlaceBanner();
     void HideBannerPanel();
+    void CoverBannerEdge(float height);
     Task<void> Display(AdType type, std::shared_ptr<SceneObject> panel);
     std::shared_ptr<SceneObject> Place(std::string_view address);
     void PayRevenue(AdType type, const std::string& placement);
