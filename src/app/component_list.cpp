@@ -16,10 +16,7 @@
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
-#include "home/profile/new_avatar_unlocked_window.h"
-#include "home/profile/user_info_tabs.h"
-#include "home/profile/user_info_window.h"
-#include "home/profile/username_change_window.h"
+#include "home/profile/profile_components.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "level/boosters/booster_views.h"
 #include "level/boosters/hammer_booster.h"
@@ -131,16 +128,6 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<LivesHolder>("LivesHolder");
     registry.Register<LiveIcon>("LiveIcon");
     registry.Register<UnlockBoosterWindow>("UnlockBoosterWindow");
-    registry.Register<NewAvatarUnlockedWindow>("NewAvatarUnlockedWindow");
-    registry.Register<NewAvatarAnimator>("NewAvatarAnimator");
-    registry.Register<UserInfoWindow>("UserInfoWindow");
-    registry.Register<UserInfoWindowTabsController>("UserInfoWindowTabsController");
-    registry.Register<UserInfoWindowTabButton>("UserInfoWindowTabButton");
-    registry.Register<UserInfoWindowAvatarsTabView>("UserInfoWindowAvatarsTabView");
-    registry.Register<UserInfoWindowAvatarFramesTabView>("UserInfoWindowAvatarFramesTabView");
-    registry.Register<UserAvatarCellView>("UserAvatarCellView");
-    registry.Register<UserAvatarFrameCellView>("UserAvatarFrameCellView");
-    registry.Register<UsernameChangeWindow>("UsernameChangeWindow");
     registry.Register<AdBreakWindow>("AdBreakWindow");
     registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
     registry.Register<TestWindowWithParameters>("TestWindowWithParameters");
@@ -155,6 +142,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<LevelCompletedView>("LevelCompletedView");
     registry.Register<LevelFailedWindow>("LevelFailedWindow");
     registry.Register<ConfettiShower>("ConfettiShower");
+    RegisterProfileComponents(registry);
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
 }

@@ -102,8 +102,8 @@ Task<void> NewAvatarUnlockedWindow::FlyAndClose() {
     RequireNode(Object(), Ribbon).SetActive(false);
     Require<NewAvatarAnimator>(Object(), Animator).SetTrigger("Disappear");
     if (const auto place = HomePortraitPlace()) {
-        auto flight = _tweens->Move(RequireNode(Object(), AvatarView), *place,
-                                    _settings->UserAvatarSettings.AvatarFlyUpDuration);
+        auto flight =
+            _tweens->Move(RequireNode(Object(), AvatarView), *place, _settings->UserAvatarSettings.AvatarFlyUpDuration);
         co_await flight.Wait(DestroyToken());
     }
     InnerClose();

@@ -103,8 +103,8 @@ void BaseUserInfoTabCellView::Select() {
 
 void BaseUserInfoTabCellView::Deselect() { RequireNode(Object(), _checkPath).SetActive(false); }
 
-void BaseUserInfoTabCellView::Show(std::int32_t id, bool open, const std::string& sprite,
-                                   const std::string& unlockText, glm::vec4 tint) {
+void BaseUserInfoTabCellView::Show(std::int32_t id, bool open, const std::string& sprite, const std::string& unlockText,
+                                   glm::vec4 tint) {
     _id = id;
     Require<Button>(Object(), "").SetInteractable(open);
     auto& image = Require<Image>(Object(), _imagePath);

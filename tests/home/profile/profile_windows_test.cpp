@@ -1,17 +1,18 @@
 #include "contracts/progression/battle_pass.h"
+#include "core/haptics/vibrations_player.h"
 #include "economy/profile/profile_settings.h"
 #include "economy/profile/user_avatar_frame_handler.h"
 #include "economy/profile/user_avatar_handler.h"
 #include "economy/profile/username_handler.h"
 #include "economy/user_data/user_data_handler.h"
 #include "engine/base/random.h"
-#include "core/haptics/vibrations_player.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/rect_transform.h"
 #include "home/home_fixture.h"
 #include "home/profile/new_avatar_unlocked_window.h"
+#include "home/profile/profile_components.h"
 #include "home/profile/user_info_tabs.h"
 #include "home/profile/user_info_window.h"
 #include "home/profile/username_change_window.h"
@@ -43,16 +44,7 @@ public:
 class ProfileWindowsTest : public HomeTest {
 protected:
     ProfileWindowsTest() {
-        registry.Register<NewAvatarUnlockedWindow>("NewAvatarUnlockedWindow");
-        registry.Register<NewAvatarAnimator>("NewAvatarAnimator");
-        registry.Register<UserInfoWindow>("UserInfoWindow");
-        registry.Register<UserInfoWindowTabsController>("UserInfoWindowTabsController");
-        registry.Register<UserInfoWindowTabButton>("UserInfoWindowTabButton");
-        registry.Register<UserInfoWindowAvatarsTabView>("UserInfoWindowAvatarsTabView");
-        registry.Register<UserInfoWindowAvatarFramesTabView>("UserInfoWindowAvatarFramesTabView");
-        registry.Register<UserAvatarCellView>("UserAvatarCellView");
-        registry.Register<UserAvatarFrameCellView>("UserAvatarFrameCellView");
-        registry.Register<UsernameChangeWindow>("UsernameChangeWindow");
+        RegisterProfileComponents(registry);
         registry.Register<UIViewAppearOnEnableScaleAnimator>("UIViewAppearOnEnableScaleAnimator");
         level.Saved.currentLevelIndex = 1;
         wallet.Folder.Attach(*avatars);
@@ -96,6 +88,11 @@ protected:
         field.SetText("");
         input->Handle(TextEvent{text});
     }
+    // The small name window or the whole profile: both take a name the same way.
+    std::shared_ptr<UIWindow> OpenNameWindow(bool small) {
+        if (small) return Open<UsernameChangeWindow>();
+        return Open<UserInfoWindow>();
+    }
     template <class T>
     std::shared_ptr<T> Shown() {
         std::shared_ptr<T> window;
@@ -134,8 +131,7 @@ TEST_F(ProfileWindowsTest, TheAvatarsTabListsEveryAvatarLockingThoseNotReachedAn
         EXPECT_EQ(cells[i]->Object().Name(), "AvatarCell" + std::to_string(setting.ID));
     }
     EXPECT_EQ(Checked(cells), std::vector<std::int32_t>{4});
-    EXPECT_EQ(Require<Image>(window->Object(), std::string(Content) + "/Portrait/Avatar").Sprite(),
-              "icons/avatar_cat");
+    EXPECT_EQ(Require<Image>(window->Object(), std::string(Content) + "/Portrait/Avatar").Sprite(), "icons/avatar_cat");
     EXPECT_TRUE(ShownIn(*window, std::string(Content) + "/Tabs/Views/Avatars")) << "the avatars tab opens first";
     EXPECT_FALSE(ShownIn(*window, std::string(Content) + "/Tabs/Views/Frames"));
     EXPECT_EQ(ProfileWrites(), writes + 2) << "building each tab chooses its current entry again and saves";
@@ -226,13 +222,12 @@ TEST_F(ProfileWindowsTest, BothNameWindowsExplainEveryRefusalAsThePlayerTypes) {
     };
     for (const bool small : {false, true}) {
         SCOPED_TRACE(small ? "UsernameChangeWindow" : "UserInfoWindow");
-        const std::shared_ptr<UIWindow> window =
-            small ? std::static_pointer_cast<UIWindow>(Open<UsernameChangeWindow>())
-                  : std::static_pointer_cast<UIWindow>(Open<UserInfoWindow>());
+        const auto window = OpenNameWindow(small);
         ASSERT_TRUE(window);
         const std::string fault = std::string(Content) + "/Fault";
         EXPECT_EQ(TextIn(*window, fault), "");
-        EXPECT_EQ(Require<InputField>(window->Object(), std::string(Content) + "/Name").Text(), names->CurrentUsername());
+        EXPECT_EQ(Require<InputField>(window->Object(), std::string(Content) + "/Name").Text(),
+                  names->CurrentUsername());
         for (const auto& c : cases) {
             Type(*window, c.Typed);
             EXPECT_EQ(TextIn(*window, fault), c.Caption) << c.Typed;
@@ -251,9 +246,7 @@ TEST_F(ProfileWindowsTest, SubmittingTakesOnlyAValidNameAndOnlyTheSmallWindowClo
     const std::string first = names->CurrentUsername();
     for (const bool small : {false, true}) {
         SCOPED_TRACE(small ? "UsernameChangeWindow" : "UserInfoWindow");
-        const std::shared_ptr<UIWindow> window =
-            small ? std::static_pointer_cast<UIWindow>(Open<UsernameChangeWindow>())
-                  : std::static_pointer_cast<UIWindow>(Open<UserInfoWindow>());
+        const auto window = OpenNameWindow(small);
         ASSERT_TRUE(window);
         const std::string saved = names->CurrentUsername();
         const int writes = ProfileWrites();
