@@ -23,10 +23,10 @@ void UserInfoWindowTabButton::Load(const TemplateAttributes& attributes) {
 
 void UserInfoWindowTabButton::OnCreated() {
     UpdateLook();
-    _click = Require<Button>(Object(), "").Clicked.Connect([this] { OnClick(); });
+    _click = Require<Button>(Object(), "").Clicked.Connect([this] { Press(); });
 }
 
-void UserInfoWindowTabButton::OnClick() {
+void UserInfoWindowTabButton::Press() {
     _active = true;
     UpdateLook();
     Clicked.Raise(_tabId);
@@ -68,12 +68,12 @@ void UserInfoWindowTabsController::OnCreated() {
     for (auto* view : Views()) view->PopulateCells();
 }
 
-// The press of the default tab's button switches once more, through its click.
+// The default tab's button is pressed as its click would, without the click's sound, which the player did not make.
 void UserInfoWindowTabsController::OnStart() {
     SwitchTab(_defaultTabId);
     for (auto* button : Buttons()) {
         if (button->TabID() != _defaultTabId) continue;
-        Require<Button>(button->Object(), "").Click();
+        button->Press();
         break;
     }
 }

@@ -32,6 +32,8 @@ public:
     // `tab`: the tab's ID; `active`, `inactive`: the paths of the two looks; `on`: whether it starts active.
     void Load(const TemplateAttributes& attributes);
     const std::string& TabID() const { return _tabId; }
+    // What a click does: this tab takes the active look and says so.
+    void Press();
     void Deselect();
 
     Event<const std::string&> Clicked;
@@ -41,7 +43,6 @@ protected:
     void OnDestroyed() override { _click.Disconnect(); }
 
 private:
-    void OnClick();
     void UpdateLook();
 
     std::string _tabId;
