@@ -16,6 +16,7 @@
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
+#include "home/profile/profile_components.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "level/boosters/booster_views.h"
 #include "level/boosters/hammer_booster.h"
@@ -141,6 +142,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<LevelCompletedView>("LevelCompletedView");
     registry.Register<LevelFailedWindow>("LevelFailedWindow");
     registry.Register<ConfettiShower>("ConfettiShower");
+    RegisterProfileComponents(registry);
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
 }

@@ -37,7 +37,7 @@ TEST_F(PlaytestTest, AnswersEachCommandWithOneJsonObject) {
     };
     for (const auto& bad : {Bad{"wait soon", "wait needs"}, Bad{"focus maybe", "focus takes"},
                             Bad{"tap Nowhere", "no control named Nowhere"}, Bad{"fly", "unknown command: fly"},
-                            Bad{"await", "await needs a window name"},
+                            Bad{"await", "await needs a window name"}, Bad{"key up", "key needs one of"},
                             Bad{"open Nowhere", "no window named Nowhere; known: LoadingProgressWindow"}}) {
         const auto answer = Send(bad.Line);
         EXPECT_FALSE(answer["ok"]) << bad.Line;

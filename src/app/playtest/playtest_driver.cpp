@@ -44,6 +44,17 @@ std::optional<double> Number(std::string_view text) {
     return value;
 }
 
+std::optional<Key> KeyNamed(std::string_view name) {
+    constexpr std::pair<std::string_view, Key> Keys[] = {
+        {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"enter", Key::Enter},
+        {"escape", Key::Escape},       {"tab", Key::Tab},       {"left", Key::Left},
+        {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End},
+    };
+    for (const auto& [named, key] : Keys)
+        if (named == name) return key;
+    return std::nullopt;
+}
+
 std::pair<std::string_view, std::string_view> SplitFirst(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     const auto space = text.find(' ');
@@ -492,6 +503,13 @@ PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string
     }
     if (command == "type") {
         _game->OnInput(TextEvent{std::string(arguments)});
+        Step();
+        return {};
+    }
+    if (command == "key") {
+        const auto key = KeyNamed(arguments);
+        if (!key) return Answer::Fail("key needs one of backspace, delete, enter, escape, tab, left, right, home, end");
+        _game->OnInput(KeyEvent{*key});
         Step();
         return {};
     }

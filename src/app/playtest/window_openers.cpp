@@ -6,6 +6,9 @@
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
+#include "home/profile/new_avatar_unlocked_window.h"
+#include "home/profile/user_info_window.h"
+#include "home/profile/username_change_window.h"
 #include "level/ui/game_window.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
@@ -24,6 +27,9 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<HomeWindow>(),
         OpenerOf<LivesWindow>(),
         OpenerOf<UnlockBoosterWindow>(UnlockBoosterWindowParameters{.BoosterType = BoosterType::Hammer}),
+        OpenerOf<NewAvatarUnlockedWindow>(),
+        OpenerOf<UserInfoWindow>(),
+        OpenerOf<UsernameChangeWindow>(),
         OpenerOf<AdBreakWindow>(),
         OpenerOf<EnableNotificationsWindow>(),
         OpenerOf<TestWindowWithParameters>(TestWindowWithParametersParameters{}),

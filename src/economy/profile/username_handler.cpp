@@ -15,12 +15,6 @@ bool OnlyWhiteSpace(std::string_view text) { return std::ranges::all_of(Utf8Code
 
 }  // namespace
 
-std::size_t Utf16Length(std::string_view text) {
-    std::size_t units = 0;
-    for (const char32_t character : Utf8CodePoints(text)) units += character >= 0x10000 ? 2 : 1;
-    return units;
-}
-
 bool IsUnicodeWhiteSpace(char32_t character) {
     switch (character) {
         case 0x0020:

@@ -16,8 +16,6 @@ struct UsernameValidationInfo {
     bool operator==(const UsernameValidationInfo&) const = default;
 };
 
-// The length of UTF-8 text in UTF-16 code units: a character beyond the basic plane counts twice.
-std::size_t Utf16Length(std::string_view text);
 // White space as Unicode defines it (U+0020, tabs and line ends, U+00A0, U+3000, ...).
 bool IsUnicodeWhiteSpace(char32_t character);
 

@@ -286,6 +286,12 @@ std::size_t CountCodePoints(std::string_view text) {
     return static_cast<std::size_t>(std::distance(points.begin(), points.end()));
 }
 
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (const char32_t code : Utf8CodePoints(text)) units += code > 0xFFFF ? 2 : 1;
+    return units;
+}
+
 std::string_view TruncateCodePoints(std::string_view text, std::size_t count) {
     const Utf8CodePoints points(text);
     auto it = points.begin();

@@ -123,6 +123,8 @@ private:
 };
 
 std::size_t CountCodePoints(std::string_view text);
+// The length in UTF-16 code units, as phone keyboards and text fields count it: past U+FFFF a code point is two.
+std::size_t Utf16Length(std::string_view text);
 // The longest start of text with at most `count` code points; never cuts inside a sequence.
 std::string_view TruncateCodePoints(std::string_view text, std::size_t count);
 

@@ -24,9 +24,11 @@ struct KeyEvent {
     Key Code = Key::Enter;
 };
 
-// Typed text, UTF-8.
+// Typed or pasted text, UTF-8. While a keyboard composes (a syllable, a character picked from candidates) it sends
+// the unfinished text with Composing set, each time in place of the last; the finished text then comes without.
 struct TextEvent {
     std::string Text;
+    bool Composing = false;
 };
 
 // The application gaining or losing focus.

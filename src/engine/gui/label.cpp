@@ -19,6 +19,7 @@ void Label::Load(const TemplateAttributes& attributes) {
     _style.Vertical = Align(attributes, "valign", _style.Vertical);
     _style.Wrap = attributes.Bool("wrap", _style.Wrap);
     _style.LineSpacing = attributes.Float("lineSpacing", _style.LineSpacing);
+    _style.Markup = attributes.Bool("markup", _style.Markup);
 }
 
 UiTextStyle Label::Style() const {

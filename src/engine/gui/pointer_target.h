@@ -63,6 +63,8 @@ public:
     virtual ~FocusTarget() = default;
     virtual void OnFocus(bool focused) = 0;
     virtual void OnText(std::string_view text) = 0;
+    // The keyboard's unfinished text, shown at the caret until it is finished or given up (empty).
+    virtual void OnComposition(std::string_view /*text*/) {}
     virtual void OnKey(Key key) = 0;
 };
 

@@ -50,6 +50,7 @@ TextStyle TypesetterLayout::Convert(const UiTextStyle& style) const {
     converted.VerticalAlignment = VerticalOf(style.Vertical);
     converted.Wrap = style.Wrap;
     converted.LineSpacing = style.LineSpacing;
+    converted.Markup = style.Markup;
     return converted;
 }
 

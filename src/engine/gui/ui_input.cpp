@@ -27,7 +27,12 @@ bool UiInput::Handle(const InputEvent& event) {
     }
     auto* focused = As<FocusTarget>(_focus);
     if (!focused) return false;
-    if (const auto* text = std::get_if<TextEvent>(&event)) focused->OnText(text->Text);
+    if (const auto* text = std::get_if<TextEvent>(&event)) {
+        if (text->Composing)
+            focused->OnComposition(text->Text);
+        else
+            focused->OnText(text->Text);
+    }
     if (const auto* key = std::get_if<KeyEvent>(&event)) focused->OnKey(key->Code);
     return true;
 }

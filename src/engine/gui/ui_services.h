@@ -44,6 +44,7 @@ struct UiTextStyle {
     UiAlign Vertical = UiAlign::Center;
     bool Wrap = true;
     float LineSpacing = 1.0f;
+    bool Markup = true;  // false for text that the player typed: tags show as written
     bool operator==(const UiTextStyle&) const = default;
 };
 

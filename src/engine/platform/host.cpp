@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 
 namespace plumerin {
 namespace {
@@ -34,6 +35,17 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
         default:
             return std::nullopt;
     }
+}
+
+// Ctrl+V, or Cmd+V on a Mac keyboard.
+bool IsPaste(const SDL_Keysym& key) { return key.sym == SDLK_v && (key.mod & (KMOD_CTRL | KMOD_GUI)) != 0; }
+
+// The clipboard's text reaches the game as typed text, so a paste passes the same checks as a key.
+std::string ClipboardText() {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
 }
 
 double Seconds(Uint64 ticks) { return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()); }
@@ -93,8 +105,15 @@ bool Host::Pump(HostClient& client) {
             case SDL_TEXTINPUT:
                 client.OnInput(TextEvent{event.text.text});
                 break;
+            case SDL_TEXTEDITING:
+                client.OnInput(TextEvent{event.edit.text, true});
+                break;
             case SDL_KEYDOWN:
-                if (const auto key = KeyOf(event.key.keysym.sym)) client.OnInput(KeyEvent{*key});
+                if (IsPaste(event.key.keysym)) {
+                    if (SDL_HasClipboardText()) client.OnInput(TextEvent{ClipboardText()});
+                } else if (const auto key = KeyOf(event.key.keysym.sym)) {
+                    client.OnInput(KeyEvent{*key});
+                }
                 break;
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {

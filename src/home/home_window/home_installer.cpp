@@ -4,6 +4,7 @@
 #include "engine/di/container.h"
 #include "home/boosters/unlock_booster_window.h"
 #include "home/lives/lives_window.h"
+#include "home/profile/new_avatar_unlocked_window.h"
 
 namespace plumerin {
 
@@ -13,6 +14,9 @@ void HomeInstaller::InstallBindings(Container& container) {
         container.Bind<IAutomaticSequenceActionByPriority, UnlockBoosterActionByPriority>()
             .To<UnlockBoosterActionByPriority>()
             .AsSingle();
+    container.Bind<IAutomaticSequenceActionByPriority, OpenNewAvatarUnlockedWindowActionByPriority>()
+        .To<OpenNewAvatarUnlockedWindowActionByPriority>()
+        .AsSingle();
     container.Bind<IAutomaticSequenceActionByPriority, OpenLivesWindowActionByPriority>()
         .To<OpenLivesWindowActionByPriority>()
         .AsSingle();

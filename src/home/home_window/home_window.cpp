@@ -16,8 +16,11 @@
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween_runner.h"
 #include "home/home_window/home_window_settings.h"
+#include "home/profile/avatar_frame_look.h"
+#include "home/profile/user_info_window.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "ui/animators/ui_view_animators.h"
+#include "ui/windows/ui_handler.h"
 
 namespace plumerin {
 
@@ -30,13 +33,30 @@ void UserInfoView::Load(const TemplateAttributes& attributes) {
     _fadeAnimationDuration = attributes.Float("fadeDuration", _fadeAnimationDuration);
 }
 
-void UserInfoView::Construct(IUsernameHandler& username, IUserAvatarHandler& avatars, IUserAvatarFrameHandler& frames,
-                             UserDataSettings& settings, TweenRunner& tweens) {
+void UserInfoView::Construct(UIHandler& windows, IUsernameHandler& username, IUserAvatarHandler& avatars,
+                             IUserAvatarFrameHandler& frames, UserDataSettings& settings, TweenRunner& tweens) {
+    _windows = &windows;
     _username = &username;
     _avatars = &avatars;
     _frames = &frames;
     _settings = &settings;
     _tweens = &tweens;
+}
+
+void UserInfoView::OnCreated() {
+    UpdateView();
+    _open = Require<Button>(Object(), "").Clicked.Connect([this] { OpenUserInfoWindowButton(); });
+}
+
+void UserInfoView::OpenUserInfoWindowButton() { Detach(OpenUserInfoWindow()); }
+
+// The home window may close first, taking the block with it; the handle then reads as empty.
+Task<void> UserInfoView::OpenUserInfoWindow() {
+    const Handle<Component> self(this);
+    const auto window = co_await _windows->CreateWindow<UserInfoWindow>();
+    window->SubscribeClosed([self] {
+        if (self) static_cast<UserInfoView&>(*self).UpdateView();
+    });
 }
 
 void UserInfoView::UpdateView() {
@@ -50,16 +70,7 @@ void UserInfoView::UpdateView() {
 // A frame without settings keeps the look it has.
 void UserInfoView::ShowFrame() {
     const auto* setting = _frames->GetAvatarFrameSetting(_frames->AvatarFrameID());
-    if (!setting) return;
-    auto& frame = Require<Image>(Object(), _framePath);
-    frame.Color = setting->Color;
-    frame.SetSprite(_settings->UserAvatarFrameSettings.FrameSprite(*setting));
-    const auto& sprites = setting->AdditionalDecorationSprites;
-    for (std::size_t i = 0; i < _decorationPaths.size(); ++i) {
-        auto& decoration = Require<Image>(Object(), _decorationPaths[i]);
-        decoration.Object().SetActive(i < sprites.size());
-        if (i < sprites.size()) decoration.SetSprite(sprites[i]);
-    }
+    if (setting) ShowAvatarFrame(Object(), _framePath, _decorationPaths, *setting, _settings->UserAvatarFrameSettings);
 }
 
 glm::vec3 UserInfoView::GetAvatarImagePosition() const {

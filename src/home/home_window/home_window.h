@@ -24,29 +24,34 @@ class IUsernameHandler;
 class IVibrationsPlayer;
 class TopPanelController;
 class TweenRunner;
+class UIHandler;
 class UIElementMoveBetweenTargetsAnimator;
 struct HomeWindowSettings;
 struct UserDataSettings;
 
-// The player's name, avatar and frame, with the badge that tells of avatars not yet seen.
+// The player's name, avatar and frame, with the badge that tells of avatars not yet seen; a tap opens the profile.
 class UserInfoView final : public Component {
 public:
     // `name`, `avatar`, `frame`, `newAvatar`: paths; `decorations`: paths of the frame's extra images;
-    // `fadeDuration`.
+    // `fadeDuration`. The block's own button opens the profile.
     void Load(const TemplateAttributes& attributes);
-    void Construct(IUsernameHandler& username, IUserAvatarHandler& avatars, IUserAvatarFrameHandler& frames,
-                   UserDataSettings& settings, TweenRunner& tweens);
+    void Construct(UIHandler& windows, IUsernameHandler& username, IUserAvatarHandler& avatars,
+                   IUserAvatarFrameHandler& frames, UserDataSettings& settings, TweenRunner& tweens);
 
     void UpdateView();
+    // Opens the profile without waiting for it; the block redraws when the profile closes.
+    void OpenUserInfoWindowButton();
     glm::vec3 GetAvatarImagePosition() const;
     // Ends when the block has faded out; cancelled with the block.
     Task<void> HideView();
 
 protected:
-    void OnCreated() override { UpdateView(); }
+    void OnCreated() override;
+    void OnDestroyed() override { _open.Disconnect(); }
 
 private:
     void ShowFrame();
+    Task<void> OpenUserInfoWindow();
 
     std::string _namePath;
     std::string _avatarPath;
@@ -54,11 +59,13 @@ private:
     std::string _newAvatarPath;
     std::vector<std::string> _decorationPaths;
     float _fadeAnimationDuration = 0.3f;
+    UIHandler* _windows = nullptr;
     IUsernameHandler* _username = nullptr;
     IUserAvatarHandler* _avatars = nullptr;
     IUserAvatarFrameHandler* _frames = nullptr;
     UserDataSettings* _settings = nullptr;
     TweenRunner* _tweens = nullptr;
+    ScopedConnection _open;
 };
 
 // Keeps a side bar from crowding: once, when it first shows, it hides the active icons past the configured count.

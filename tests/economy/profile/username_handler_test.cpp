@@ -1,5 +1,7 @@
 #include "economy/profile/username_handler.h"
 
+#include "engine/base/text.h"
+
 #include "support/packed_records.h"
 
 #include <gtest/gtest.h>

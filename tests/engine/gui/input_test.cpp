@@ -1,5 +1,6 @@
 #include "engine/gui/button.h"
 #include "engine/gui/input_field.h"
+#include "engine/gui/label.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/ui_query.h"
 #include "gui_fixture.h"
@@ -153,9 +154,9 @@ TEST_F(GuiTest, QueryListsOnlyWhatCanBePressedAndScrollsControlsIntoView) {
     EXPECT_EQ(std::find(names.begin(), names.end(), "Row0"), names.end());
 }
 
-TEST_F(GuiTest, InputFieldTakesWholeCharactersUpToItsLimit) {
+TEST_F(GuiTest, InputFieldTakesWholeCharactersUpToItsLimitInUtf16Units) {
     Build(R"(<object name="Ui"><Canvas/><RectTransform stretch="true"/>
-        <object name="Name"><RectTransform anchor="0 0" size="300 60"/><Image/><InputField limit="5"/>
+        <object name="Name"><RectTransform anchor="0 0" size="300 60"/><Image/><InputField limit="6"/>
           <object name="Text"><RectTransform stretch="true"/><Label/></object>
           <object name="Placeholder"><RectTransform stretch="true"/><Label text="Your name"/></object>
         </object></object>)");
@@ -163,12 +164,14 @@ TEST_F(GuiTest, InputFieldTakesWholeCharactersUpToItsLimit) {
     EXPECT_FALSE(input->Handle(TextEvent{"x"})) << "nothing is focused yet";
     Tap({150, 30});
     EXPECT_TRUE(field.IsFocused());
-    EXPECT_TRUE(input->Handle(TextEvent{"Zo\xC3\xAB"}));        // Zoë: four bytes, three characters
-    input->Handle(TextEvent{"\xE2\x9C\xBF\xF0\x9F\x8D\x91!"});  // ✿ and a three-character excess
+    EXPECT_TRUE(input->Handle(TextEvent{"Zo\xC3\xAB"}));        // Zoë: four bytes, three units
+    input->Handle(TextEvent{"\xE2\x9C\xBF\xF0\x9F\x8D\x91!"});  // ✿ is one unit and the peach two: "!" is over
     EXPECT_EQ(field.Text(), "Zo\xC3\xAB\xE2\x9C\xBF\xF0\x9F\x8D\x91");
-    EXPECT_EQ(CountCharacters(field.Text()), 5u);
     input->Handle(KeyEvent{Key::Backspace});
     EXPECT_EQ(field.Text(), "Zo\xC3\xAB\xE2\x9C\xBF") << "backspace removes a whole character";
+    input->Handle(TextEvent{"\xF0\x9F\x8D\x91\xF0\x9F\x8D\x91"});
+    EXPECT_EQ(field.Text(), "Zo\xC3\xAB\xE2\x9C\xBF\xF0\x9F\x8D\x91") << "the second peach would split at the limit";
+    input->Handle(KeyEvent{Key::Backspace});
     input->Handle(TextEvent{"\xC3"});  // half a character
     input->Handle(TextEvent{"\n"});
     EXPECT_EQ(field.Text(), "Zo\xC3\xAB\xE2\x9C\xBF");
@@ -177,6 +180,42 @@ TEST_F(GuiTest, InputFieldTakesWholeCharactersUpToItsLimit) {
     Tap({500, 500});
     EXPECT_FALSE(field.IsFocused()) << "a press elsewhere ends the focus";
     EXPECT_FALSE(input->Handle(TextEvent{"a"}));
+}
+
+// The caret moves by whole characters; typing, deleting and a keyboard's composition all happen where it stands.
+TEST_F(GuiTest, InputFieldEditsAtItsCaretAndShowsTheCompositionThere) {
+    Build(R"(<object name="Ui"><Canvas/><RectTransform stretch="true"/>
+        <object name="Name"><RectTransform anchor="0 0" size="300 60"/><Image/><InputField limit="8"/>
+          <object name="Text"><RectTransform stretch="true"/><Label/></object>
+        </object></object>)");
+    auto& field = Require<InputField>(*root, "Name");
+    std::vector<std::string> changes;
+    auto heard = field.Changed.Connect([&changes](const std::string& text) { changes.push_back(text); });
+    Tap({150, 30});
+    input->Handle(TextEvent{"\xD0\x90\xD0\xBD\xD1\x8F"});  // Аня
+    for (const auto key : {Key::Left, Key::Left}) input->Handle(KeyEvent{key});
+    input->Handle(TextEvent{"<b>"});
+    EXPECT_EQ(field.Text(), "\xD0\x90<b>\xD0\xBD\xD1\x8F");
+    input->Handle(KeyEvent{Key::Delete});
+    input->Handle(KeyEvent{Key::Backspace});
+    EXPECT_EQ(field.Text(), "\xD0\x90<b\xD1\x8F");
+    input->Handle(KeyEvent{Key::Home});
+    input->Handle(TextEvent{"\xE3\x81\x8B", true});  // か, still being composed
+    EXPECT_EQ(field.Composition(), "\xE3\x81\x8B");
+    input->Handle(KeyEvent{Key::Backspace});
+    EXPECT_EQ(field.Text(), "\xD0\x90<b\xD1\x8F") << "keys belong to the keyboard while it composes";
+    root->GetComponent<Canvas>()->Refresh();
+    auto& label = Require<Label>(*root, "Name/Text");
+    EXPECT_EQ(label.Text(), "\xE3\x81\x8B\xD0\x90<b\xD1\x8F");
+    EXPECT_FALSE(label.Style().Markup) << "typed text is shown as written";
+    input->Handle(TextEvent{"\xE6\xBC\xA2"});  // 漢, finished
+    input->Handle(KeyEvent{Key::End});
+    input->Handle(TextEvent{"!"});
+    EXPECT_EQ(field.Text(), "\xE6\xBC\xA2\xD0\x90<b\xD1\x8F!");
+    EXPECT_TRUE(field.Composition().empty());
+    EXPECT_EQ(changes.size(), 6u) << "the composition and caret moves change nothing";
+    field.SetText("Ann");
+    EXPECT_EQ(field.Caret(), 3u);
 }
 
 TEST(Utf8Test, AcceptsOnlyWholeValidPrintableCharacters) {

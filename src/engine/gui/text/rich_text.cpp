@@ -116,4 +116,10 @@ std::vector<RichCharacter> ParseRichText(std::string_view utf8, glm::u8vec4 base
     return result;
 }
 
+std::vector<RichCharacter> PlainText(std::string_view utf8, glm::u8vec4 baseColor) {
+    std::vector<RichCharacter> result;
+    for (const char32_t code : DecodeUtf8(utf8)) result.push_back({code, baseColor, {}});
+    return result;
+}
+
 }  // namespace plumerin

@@ -33,5 +33,7 @@ struct RichCharacter {
 // A closing tag with nothing open is dropped. Anything else between < and >, including a known tag with a
 // value it cannot read, is shown as written, so that "a < b", "<3" and a mistyped tag stay visible.
 std::vector<RichCharacter> ParseRichText(std::string_view utf8, glm::u8vec4 baseColor);
+// The characters as written, tags and all, for text that the player typed.
+std::vector<RichCharacter> PlainText(std::string_view utf8, glm::u8vec4 baseColor);
 
 }  // namespace plumerin

@@ -40,6 +40,7 @@ struct TextStyle {
     VerticalAlign VerticalAlignment = VerticalAlign::Middle;
     bool Wrap = true;
     float LineSpacing = 1.0f;  // times the font's line height
+    bool Markup = true;        // false shows tags as written, for text that the player typed
 };
 
 // One textured rectangle. Positions are design pixels from the top left of the box; texture coordinates address

@@ -131,7 +131,7 @@ Font& Typesetter::FontOf(FontId id) const {
 std::vector<ShapedGlyph> Typesetter::Shape(std::string_view text, const TextStyle& style, int pixelSize,
                                            float density) {
     assert(!style.Fonts.empty());
-    const auto characters = ParseRichText(text, style.Color);
+    const auto characters = style.Markup ? ParseRichText(text, style.Color) : PlainText(text, style.Color);
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(characters.size());
     bool kernable = false;  // the glyph before is proportional and on this line

@@ -222,6 +222,16 @@ TEST_F(TypesetterTest, DrawsShadowsThenOutlinesThenFills) {
     EXPECT_EQ(translucent.Quads[1].Color.a, 128) << "the outline fades with its glyph";
 }
 
+// A name the player typed is shown as typed: its tags are characters, not colours.
+TEST_F(TypesetterTest, PlainTextShowsTagsAsWritten) {
+    auto style = Style;
+    EXPECT_EQ(Fonts.Layout("<color=#FF0000>Al</color>", style, {400, 60}).Quads.size(), 2u);
+    style.Markup = false;
+    const auto plain = Fonts.Layout("<color=#FF0000>Al</color>", style, {400, 60});
+    EXPECT_EQ(plain.Quads.size(), 25u) << "one quad a character";
+    for (const auto& quad : plain.Quads) EXPECT_EQ(quad.Color, style.Color);
+}
+
 TEST_F(TypesetterTest, ShowsInvalidBytesAsAReplacementGlyph) {
     const auto clean = Fonts.Layout("ab", Style, {300, 60});
     const auto broken = Fonts.Layout(
