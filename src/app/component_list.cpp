@@ -15,6 +15,7 @@
 #include "home/loading/loading_progress_view.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
+#include "economy/ads/ad_break_window.h"
 #include "home/notices/notice_windows.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "level/boosters/booster_views.h"

@@ -1,3 +1,4 @@
+#include "economy/ads/ad_break_window.h"
 #include "home/notices/notice_windows.h"
 #include "ui/windows/window_fixture.h"
 
