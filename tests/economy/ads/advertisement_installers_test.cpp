@@ -1,11 +1,13 @@
 #include "economy/ads/advertisement_installers.h"
 
 #include "core/app_state/application_signals.h"
+#include "economy/ads/ad_commands.h"
 #include "economy/ads/ad_signals.h"
 #include "economy/ads/ads_availability_providers.h"
 #include "economy/ads/appodeal_ads_handlers.h"
 #include "engine/assets/asset_store.h"
 #include "engine/async/scheduler.h"
+#include "engine/di/command_binder.h"
 #include "engine/di/container.h"
 #include "engine/di/signal_bus.h"
 #include "engine/platform/wall_clock.h"
@@ -187,6 +189,33 @@ TEST_F(AdsStartUpTest, TheMainSceneAppliesTheRemoteValuesAndFocusDrivesTheAdBrea
     Frames(0.4f);
     EXPECT_TRUE(Handler().WindowExists<AdBreakWindow>());
     EXPECT_EQ(analytics->Statuses, (std::vector<std::string>{"start"}));
+}
+
+struct TryTheUnboundAdStepsSignal : Signal {};
+
+// The steps no sequence of the game uses yet: each makes its one call, and only the awaited interstitial holds its
+// run until the display has ended.
+TEST_F(AdsStartUpTest, TheSparePlayAndBannerStepsEachMakeTheirCall) {
+    Bus().Declare<TryTheUnboundAdStepsSignal>();
+    ads.BindCommandToSignal<TryTheUnboundAdStepsSignal>()
+        .ToCommand<TryShowInterstitialAdAndAwaitClosureCommand>()
+        .ToCommand<TryShowInterstitialAdCommand>()
+        .ToCommand<ShowRewardedAdCommand>()
+        .ToCommand<DestroyBannerAdCommand>();
+    Install();
+    Bus().Fire(AppStartedSignal{});
+    provider->Callbacks.OnInitialized.Raise();
+    provider->Requests.clear();
+    provider->SetLoaded(AdType::Interstitial, true);
+    provider->SetLoaded(AdType::RewardedVideo, true);
+    Bus().Fire(TryTheUnboundAdStepsSignal{});
+    EXPECT_EQ(provider->Requests, (std::vector<std::string>{"Show Interstitial"})) << "held until the ad ends";
+    provider->Deliver(AdType::Interstitial, &AdTypeCallbacks::OnClosed);
+    // The run goes on inside the closing: the capping refuses the second interstitial, the rewarded ad starts
+    // without its step waiting for it, and the closing then caches the next interstitial.
+    EXPECT_EQ(provider->Requests, (std::vector<std::string>{"Show Interstitial", "Show RewardedVideo", "Hide Banner",
+                                                            "Destroy Banner", "Cache 1"}));
+    EXPECT_TRUE(ads.Resolve<IRewardedAdsHandler>().IsWatchingAdCurrently());
 }
 
 TEST_F(AdsStartUpTest, APlacementWrittenAsNullIsRefusedWithTheFilesName) {
