@@ -57,9 +57,9 @@ struct Mode {
 // A revive for an ad that cannot be watched keeps the level failed and the offer open; only offline is the player
 // told about the network.
 TEST_F(AdsRoadTest, ARewardedAdThatCannotBeWatchedRevivesNothing) {
-    for (const auto& mode : {Mode{"none", HouseAdsSettings::Mode::NoFill, false},
-                             Mode{"fail", HouseAdsSettings::Mode::Fail, false},
-                             Mode{"offline", HouseAdsSettings::Mode::NoFill, true}}) {
+    for (const auto& mode :
+         {Mode{"none", HouseAdsSettings::Mode::NoFill, false}, Mode{"fail", HouseAdsSettings::Mode::Fail, false},
+          Mode{"offline", HouseAdsSettings::Mode::NoFill, true}}) {
         auto options = Options();
         options.Ads = mode.Ads;
         options.Offline = mode.Offline;

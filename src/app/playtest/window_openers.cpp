@@ -1,11 +1,11 @@
 #include "app/playtest/window_openers.h"
 
+#include "economy/ads/ad_break_window.h"
 #include "home/boosters/unlock_booster_window.h"
 #include "home/home_window/home_window.h"
 #include "home/lives/lives_window.h"
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
-#include "economy/ads/ad_break_window.h"
 #include "home/notices/notice_windows.h"
 #include "level/ui/game_window.h"
 #include "level/ui/level_end/level_end_windows.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "economy/ads/ad_break_handler.h"
+#include "economy/ads/ad_commands.h"
 #include "engine/di/command.h"
 
 namespace plumerin {
@@ -11,22 +12,7 @@ struct AdvertisementSettings;
 class IRemoteConfigsLoader;
 struct AdBreakSettings;
 
-// A step that makes one call on the ad break and completes at once, without waiting for what it started.
-template <void (*Call)(IAdBreakHandler&)>
-class AdBreakCallCommand : public Command {
-public:
-    explicit AdBreakCallCommand(IAdBreakHandler& handler) : _handler(handler) {}
-
-protected:
-    Task<void> Execute() override {
-        Call(_handler);
-        return CompletedTask();
-    }
-
-private:
-    IAdBreakHandler& _handler;
-};
-
+// Each completes at once, without waiting for what it started.
 namespace ad_break_calls {
 inline void CacheBackgroundTime(IAdBreakHandler& handler) { handler.SetLastAdBreakBackgroundTime(); }
 inline void StartInterval(IAdBreakHandler& handler) { handler.TryStartAdBreakInterval(); }
@@ -34,14 +20,15 @@ inline void StartInterval(IAdBreakHandler& handler) { handler.TryStartAdBreakInt
 inline void TryLaunch(IAdBreakHandler& handler) { handler.TryLaunchAdBreak().Detach(); }
 }  // namespace ad_break_calls
 
-class CacheLastAdBreakBackgroundTimeCommand final : public AdBreakCallCommand<ad_break_calls::CacheBackgroundTime> {
-    using AdBreakCallCommand::AdBreakCallCommand;
+class CacheLastAdBreakBackgroundTimeCommand final
+    : public AdHandlerCallCommand<IAdBreakHandler, ad_break_calls::CacheBackgroundTime> {
+    using AdHandlerCallCommand::AdHandlerCallCommand;
 };
-class StartAdBreakIntervalCommand final : public AdBreakCallCommand<ad_break_calls::StartInterval> {
-    using AdBreakCallCommand::AdBreakCallCommand;
+class StartAdBreakIntervalCommand final : public AdHandlerCallCommand<IAdBreakHandler, ad_break_calls::StartInterval> {
+    using AdHandlerCallCommand::AdHandlerCallCommand;
 };
-class TryLaunchAdBreakCommand final : public AdBreakCallCommand<ad_break_calls::TryLaunch> {
-    using AdBreakCallCommand::AdBreakCallCommand;
+class TryLaunchAdBreakCommand final : public AdHandlerCallCommand<IAdBreakHandler, ad_break_calls::TryLaunch> {
+    using AdHandlerCallCommand::AdHandlerCallCommand;
 };
 
 // A blank value leaves its settings as they are.

@@ -106,8 +106,8 @@ TEST_F(AdBreakTest, AnAdBreakNeedsAnAbsenceAnAdToShowTheQuotaAndTheInternet) {
     for (const auto& test : cases) {
         test.Arrange();
         clock->Advance(TimeSpan::FromSeconds(60));
-        auto launched = std::string(test.Name) == "no focus lost in this run" ? handler->TryLaunchAdBreak()
-                                                                              : ComeBackAfter(60);
+        auto launched =
+            std::string(test.Name) == "no focus lost in this run" ? handler->TryLaunchAdBreak() : ComeBackAfter(60);
         ASSERT_TRUE(launched.IsDone()) << test.Name;
         EXPECT_FALSE(launched.Get()) << test.Name;
         EXPECT_TRUE(analytics.Statuses.empty()) << test.Name;

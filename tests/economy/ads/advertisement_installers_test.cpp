@@ -1,6 +1,7 @@
 #include "economy/ads/advertisement_installers.h"
 
 #include "core/app_state/application_signals.h"
+#include "economy/ads/ad_break_fixture.h"
 #include "economy/ads/ad_commands.h"
 #include "economy/ads/ad_signals.h"
 #include "economy/ads/ads_availability_providers.h"
@@ -11,7 +12,6 @@
 #include "engine/di/container.h"
 #include "engine/di/signal_bus.h"
 #include "engine/platform/wall_clock.h"
-#include "economy/ads/ad_break_fixture.h"
 #include "support/log_capture.h"
 #include "support/packed_records.h"
 #include "support/scripted_ads_provider.h"
@@ -175,7 +175,8 @@ TEST_F(AdsStartUpTest, TheMainSceneAppliesTheRemoteValuesAndFocusDrivesTheAdBrea
     remote->Values["AdBreakParamsInfo"] = R"({"CooldownTime": 40, "DailyQuotaUpdateInterval": {"hours": 6}})";
     Install();
     Bus().Fire(MainSceneLoadedSignal{});
-    const auto& interstitial = *ads.Resolve<AdvertisementSettings>().AdvertisementSettingsWrapper.InterstitialAdPlacementInfo;
+    const auto& interstitial =
+        *ads.Resolve<AdvertisementSettings>().AdvertisementSettingsWrapper.InterstitialAdPlacementInfo;
     EXPECT_EQ(interstitial.LocalCapping, 240);
     EXPECT_EQ(interstitial.AvailabilityLevelIndex, 12);
     const auto& adBreak = ads.Resolve<AdBreakHandler>();

@@ -1,9 +1,9 @@
 #include "economy/ads/user_activity.h"
 
 #include "core/sessions/app_sessions_handler.h"
-#include "core/time/real_time_provider.h"
 #include "economy/economy_fixture.h"
 #include "support/log_capture.h"
+#include "support/scripted_real_time.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,6 @@
 
 namespace plumerin {
 namespace {
-
-class FixedRealTime final : public IRealTimeProvider {
-public:
-    const RealTimeSavedInfo& SavedInfo() const override { return _info; }
-    void EnableRealTime(bool) override {}
-    DateTime GetRealDateTime() override { return Now; }
-    DateTime Now{2026, 3, 10, 12, 0, 0};
-
-private:
-    RealTimeSavedInfo _info;
-};
 
 // Levels completed per day and the launches of today, as the test sets them.
 class SetSessions final : public IAppSessionsHandler {
@@ -52,7 +41,7 @@ struct Activity {
         EXPECT_TRUE(grade.IsDone());
         return grade.Get();
     }
-    FixedRealTime realTime;
+    testing::ScriptedRealTime realTime;
     testing::KeyedRemoteConfigs remote;
     SetSessions sessions;
     UserActivityStatusInfoProvider provider{realTime, remote, sessions};
