@@ -31,16 +31,19 @@ public:
     std::unordered_map<SimplifiedDateInfo, int> Levels;
 };
 
+// Both services answer within the call: the remote values are read at once.
+template <class T>
+T Answer(Task<T> task) {
+    EXPECT_TRUE(task.IsDone());
+    return task.Get();
+}
+
 const SimplifiedDateInfo Today{10, 3, 2026};
 const SimplifiedDateInfo Yesterday{9, 3, 2026};
 
 struct Activity {
     Activity() { sessions.SetLaunchesToday(2); }
-    int Grade() {
-        auto grade = provider.GetUserActivityGrade();
-        EXPECT_TRUE(grade.IsDone());
-        return grade.Get();
-    }
+    int Grade() { return Answer(provider.GetUserActivityGrade()); }
     testing::ScriptedRealTime realTime;
     testing::KeyedRemoteConfigs remote;
     SetSessions sessions;
@@ -105,11 +108,7 @@ struct Pacing {
         Task<int> GetUserActivityGrade() override { co_return Grade; }
         int Grade = 1;
     };
-    bool ShouldSkip() {
-        auto skip = handler.ShouldSkipAdAtCurrentLevel();
-        EXPECT_TRUE(skip.IsDone());
-        return skip.Get();
-    }
+    bool ShouldSkip() { return Answer(handler.ShouldSkipAdAtCurrentLevel()); }
     testing::SettableLevel levels;
     testing::KeyedRemoteConfigs remote;
     FixedGrade activity;
