@@ -86,7 +86,7 @@ TEST_F(AdsRoadTest, ARewardedAdThatCannotBeWatchedRevivesNothing) {
     }
 }
 
-// Back after a minute away at level 12: the notice, the interstitial when one loads, and the coin gift, which the
+// Back after four minutes away at level 12: the notice, the interstitial when one loads, and the coin gift, which the
 // break pays even without an ad. An interstitial that started counts against the quota, also one that then failed
 // to show; one that never loaded does not. Offline there is no break.
 TEST_F(AdsRoadTest, AnAdBreakPaysItsGiftAndChargesTheQuotaForAStartedInterstitial) {
@@ -108,7 +108,7 @@ TEST_F(AdsRoadTest, AnAdBreakPaysItsGiftAndChargesTheQuotaForAStartedInterstitia
         Start(options);
         ASSERT_TRUE(Send("await HomeWindow")["ok"]) << name;
         const int coins = Coins();
-        std::vector<nlohmann::json> answers{Send("focus off"), Send("clock 60"), Send("focus on"), Send("wait 0.5")};
+        std::vector<nlohmann::json> answers{Send("focus off"), Send("clock 240"), Send("focus on"), Send("wait 0.5")};
         const auto during = Send("state");
         EXPECT_EQ(Shows(during, "AdBreakWindow"), test.Breaks) << name << during.dump();
         // The notice lingers, then the interstitial runs its five seconds and closes by itself.

@@ -45,7 +45,7 @@ struct AdBreakParamsInfo {
 // The one setting a run changes: remote configuration may replace the ad-break parameters.
 struct AdBreakSettings {
     AdBreakParamsInfo Info;
-    void ApplyRemoteConfig(AdBreakParamsInfo adBreakParamsInfo) { Info = std::move(adBreakParamsInfo); }
+    void ApplyRemoteConfig(const AdBreakParamsInfo& adBreakParamsInfo) { Info = adBreakParamsInfo; }
     PLUMERIN_RECORD(AdBreakSettings, Info)
 };
 

@@ -11,7 +11,7 @@ Task<void> TryApplyAdParametersRemoteConfigCommand::Execute() {
             co_await _remote.GetConfigByBuildConfiguration<AdParamsStoredRemotelyInfo>("AdParamsStoredRemotelyInfo"))
         _advertisement.ApplyRemoteConfig(*placement);
     if (auto adBreak = co_await _remote.GetConfigByBuildConfiguration<AdBreakParamsInfo>("AdBreakParamsInfo"))
-        _adBreak.ApplyRemoteConfig(std::move(*adBreak));
+        _adBreak.ApplyRemoteConfig(*adBreak);
 }
 
 }  // namespace plumerin

@@ -12,6 +12,7 @@
 #include "engine/di/container.h"
 #include "engine/di/signal_bus.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/services/ads/house_ads_provider.h"
 #include "support/log_capture.h"
 #include "support/packed_records.h"
 #include "support/scripted_ads_provider.h"
@@ -63,7 +64,8 @@ TEST(AdsAvailability, BannersAndInterstitialsStartAtTheirLevelsAndRewardedAdsAlw
     EXPECT_TRUE(rewarded.IsFunctionalityAvailable());
 }
 
-// Shipped pacing is gentle: nothing before level 10 and interstitials three minutes apart, whichever record rules.
+// Shipped pacing is gentle: nothing before level 10 and interstitials three minutes apart, whichever record rules,
+// the ad break's included.
 TEST(AdsAvailability, TheShippedPacingIsGentle) {
     const auto settings = testing::ReadPacked<AdvertisementSettings>("Settings/AdvertisementSettings.json");
     const auto& placements = settings.AdvertisementSettingsWrapper;
@@ -75,7 +77,16 @@ TEST(AdsAvailability, TheShippedPacingIsGentle) {
             std::string("Configs/Remote/AdParamsStoredRemotelyInfo_") + variant + ".json");
         EXPECT_GE(remote.StartLevelIndex, 10) << variant;
         EXPECT_GE(remote.LocalCapping, 180) << variant;
+        // An ad break's interstitial is capped by the shortest absence that allows one.
+        const auto adBreak = testing::ReadPacked<AdBreakParamsInfo>(std::string("Configs/Remote/AdBreakParamsInfo_") +
+                                                                    variant + ".json");
+        EXPECT_GE(adBreak.CooldownTime, 180) << variant;
     }
+    EXPECT_GE(testing::ReadPacked<AdBreakSettings>("Settings/AdBreakSettings.json").Info.CooldownTime, 180);
+    // Interstitials closable after two seconds, rewarded ads five seconds long.
+    const HouseAdsSettings house;
+    EXPECT_EQ(house.InterstitialClosableAfterSeconds, 2);
+    EXPECT_EQ(house.RewardedSeconds, 5);
 }
 
 // The installers over a scripted service, with the packed settings and a player at level 10, on the game's window
