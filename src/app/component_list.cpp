@@ -6,6 +6,7 @@
 #include "core/notifications/notifications_request_view.h"
 #include "core/tools/development_objects.h"
 #include "core/tools/video_player_controller.h"
+#include "economy/ads/ad_break_window.h"
 #include "engine/scene/component_registry.h"
 #include "engine/services/video/frame_sequence_video.h"
 #include "home/boosters/unlock_booster_window.h"

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "contracts/level/level_data.h"
+#include "core/configs/remote/remote_configs_loader.h"
 #include "core/notifications/notifications_manager.h"
 #include "core/saves/base_save_wrapper.h"
 #include "core/saves/json_save_and_load_converter.h"
@@ -35,6 +36,26 @@ class SettableLevel final : public ILevelDataHandler {
 public:
     const SavedLevelProgressInfo* SavedInfo() const override { return &Saved; }
     SavedLevelProgressInfo Saved;
+};
+
+// Remote values by key without the variant's suffix; a key it does not hold reads as blank.
+class KeyedRemoteConfigs final : public IRemoteConfigsLoader {
+public:
+    std::map<std::string, std::string> Values;
+    // Reads per key, so a test sees what a service fetched again.
+    std::map<std::string, int> Reads;
+
+protected:
+    std::string ValueText(const std::string& key) override {
+        const auto name = key.substr(0, key.size() - ReleaseSuffix.size());
+        ++Reads[name];
+        const auto found = Values.find(name);
+        return found == Values.end() ? std::string() : found->second;
+    }
+    std::optional<std::string> PackedDefaultText(const std::string&) override { return std::nullopt; }
+    std::string KeyByBuildConfiguration(const std::string& configName) override {
+        return configName + std::string(ReleaseSuffix);
+    }
 };
 
 // Writes files as the game does and counts each file's writes, named by the file's name.

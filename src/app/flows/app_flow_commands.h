@@ -1,6 +1,7 @@
 // The start-up steps of the game's own: the loading-progress bar and the swap of the loading scene for the main one.
 #pragma once
 
+#include "core/app_state/application_signals.h"
 #include "engine/di/command.h"
 #include "engine/di/signal_bus.h"
 #include "home/loading/loading_progress_window.h"
@@ -14,7 +15,6 @@ class ISavedLevelIndex;
 class SignalBus;
 class UIHandler;
 
-struct MainSceneLoadedSignal : Signal {};
 struct StartUsualGameSignal : Signal {};
 struct StartCustomGameSignal : Signal {};
 

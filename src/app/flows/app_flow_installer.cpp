@@ -31,7 +31,6 @@ const RemoteConfigFolders RemoteConfigsFolders{{"Configs/Remote/"}};
 
 void AppFlowInstaller::InstallBindings(Container& container) {
     auto& bus = container.Resolve<SignalBus>();
-    bus.Declare<MainSceneLoadedSignal>();
     bus.Declare<StartUsualGameSignal>();
     bus.Declare<StartCustomGameSignal>();
     BindSettingsAsset<TipsSettingRepository>(container, "TipsSettingRepository");

@@ -1,5 +1,6 @@
 #include "app/playtest/window_openers.h"
 
+#include "economy/ads/ad_break_window.h"
 #include "home/boosters/unlock_booster_window.h"
 #include "home/home_window/home_window.h"
 #include "home/lives/lives_window.h"

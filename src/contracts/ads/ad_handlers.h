@@ -1,4 +1,5 @@
-// The game's three ad services and the no-internet notice, as every feature that shows an ad reaches them.
+// The game's three ad services, the pacing of the end-of-level interstitial and the no-internet notice, as every
+// feature that shows an ad reaches them.
 #pragma once
 
 #include "engine/async/task.h"
@@ -37,6 +38,16 @@ public:
     // Waits up to `awaitTime` seconds for an ad to load. True only when the ad was watched to its end, so the
     // caller pays its prize; every other outcome, a second call during a display included, is false.
     virtual Task<bool> ShowRewardedAd(float awaitTime) = 0;
+};
+
+// Paces the end-of-level interstitial by the player's activity: so many levels after the last one shown go without.
+class IAdsBasedOnUserActivityHandler {
+public:
+    virtual ~IAdsBasedOnUserActivityHandler() = default;
+    // True when the interstitial is to be left out at the current level.
+    virtual Task<bool> ShouldSkipAdAtCurrentLevel() = 0;
+    // After an interstitial was shown: the current level becomes the one of the last ad.
+    virtual void CacheLastAdWatchLevelIndex() = 0;
 };
 
 // After a rewarded ad that was not watched: tells the player when the likely cause is a missing connection.

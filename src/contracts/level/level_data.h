@@ -42,4 +42,22 @@ public:
     virtual const SavedLevelProgressInfo* SavedInfo() const = 0;
 };
 
+// A stage of the player's activity: from so many levels completed in a day on, the grade it gives.
+struct UserActivityStatusStageInfo {
+    int BaseLevelCount = 0;
+    int ActivityGrade = 0;
+    PLUMERIN_RECORD(UserActivityStatusStageInfo, BaseLevelCount, ActivityGrade)
+};
+
+// Switches of level play read from the remote configuration under "GeneralGameConfig"; each reader loads it when
+// it needs it.
+struct GeneralGameConfig {
+    bool HardcodedTutorialForFirstLevel = false;
+    bool SkipLevelForAdsEnabled = false;
+    int SkipLevelForAdsAvailableAfterLevel = 0;
+    std::vector<UserActivityStatusStageInfo> UserActivityStatusStageInfos;
+    PLUMERIN_RECORD(GeneralGameConfig, HardcodedTutorialForFirstLevel, SkipLevelForAdsEnabled,
+                    SkipLevelForAdsAvailableAfterLevel, UserActivityStatusStageInfos)
+};
+
 }  // namespace plumerin

@@ -1,4 +1,4 @@
-// The signals of the application's own life: start, focus and pause.
+// The signals of the application's own life: start, the main scene in place, focus and pause.
 #pragma once
 
 #include "engine/di/signal_bus.h"
@@ -6,6 +6,8 @@
 namespace plumerin {
 
 struct AppStartedSignal : Signal {};
+// Start-up has put the main scene in place of the loading scene.
+struct MainSceneLoadedSignal : Signal {};
 struct ApplicationFocusGainedSignal : Signal {};
 struct ApplicationFocusLostSignal : Signal {};
 struct ApplicationInBackgroundSignal : Signal {};

@@ -1,6 +1,7 @@
 // The application core's general settings assets and the base of settings that are tables keyed by a member.
 #pragma once
 
+#include "core/sessions/date_infos.h"
 #include "engine/base/record.h"
 
 #include <map>
@@ -22,14 +23,20 @@ struct GeneralGameSettings {
                     AwaitBetweenAutomaticActionsByPriority, InitialLevelIndex, RewardedAdLoadingAwaitTime)
 };
 
-// The ad-break parameters. The quota interval is the shared span record, kept as its JSON until that record's
-// home serves it.
+// The ad-break parameters. A record read from JSON takes these defaults for its missing members, whatever the
+// settings asset holds.
 struct AdBreakParamsInfo {
+    // Ad-break interstitials that may show before the quota starts again.
     std::int32_t DailyQuota = 20;
-    JsonText DailyQuotaUpdateInterval{R"({"days":1,"hours":0,"minutes":0,"seconds":0,"milliseconds":0})"};
+    // How long a quota lasts.
+    SerializableTimeSpan DailyQuotaUpdateInterval{0, 24, 0, 0, 0};
+    // Coins paid at the end of every ad break.
     std::int32_t RewardGoldCoinsCount = 5;
+    // The shortest absence, in seconds, that allows an ad break; also the interstitial's capping in one.
     std::int32_t CooldownTime = 30;
+    // The longest absence, in seconds, that still allows one.
     std::int32_t MaximumAllowedCooldown = 7200;
+    // Seconds the ad-break window stays before the interstitial.
     float WindowLingerTime = 1.5f;
     PLUMERIN_RECORD(AdBreakParamsInfo, DailyQuota, DailyQuotaUpdateInterval, RewardGoldCoinsCount, CooldownTime,
                     MaximumAllowedCooldown, WindowLingerTime)
@@ -38,7 +45,7 @@ struct AdBreakParamsInfo {
 // The one setting a run changes: remote configuration may replace the ad-break parameters.
 struct AdBreakSettings {
     AdBreakParamsInfo Info;
-    void ApplyRemoteConfig(AdBreakParamsInfo adBreakParamsInfo) { Info = std::move(adBreakParamsInfo); }
+    void ApplyRemoteConfig(const AdBreakParamsInfo& adBreakParamsInfo) { Info = adBreakParamsInfo; }
     PLUMERIN_RECORD(AdBreakSettings, Info)
 };
 

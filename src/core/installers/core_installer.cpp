@@ -75,6 +75,7 @@ void BindTimeAndReach(Container& container) {
 void CoreInstaller::InstallBindings(Container& container) {
     auto& bus = container.Resolve<SignalBus>();
     bus.Declare<AppStartedSignal>();
+    bus.Declare<MainSceneLoadedSignal>();
     BindComponentOnNewObject<ApplicationFocusStateInformer>(container, "ApplicationFocusStateInformer");
     BindComponentOnNewObject<ApplicationPauseStateInformer>(container, "ApplicationPauseStateInformer");
     bus.Declare<ApplicationFocusGainedSignal>();

@@ -36,6 +36,8 @@ void WriteJson(JsonWriter& writer, const SerializableTimeSpan& span) {
 }
 
 void ReadJson(const JsonReader& reader, SerializableTimeSpan& span) {
+    // A part the object leaves out is 0, whatever the span held before.
+    span = {};
     const auto fields = SpanFields(span);
     reader.ForEachMember([&](std::string_view key, const JsonReader& member) {
         for (std::size_t i = 0; i < SpanKeys.size(); ++i)

@@ -47,7 +47,7 @@ class InitializeRewardedAdCommand final : public InitializeAdTypeCommand<Rewarde
     using InitializeAdTypeCommand::InitializeAdTypeCommand;
 };
 
-// A step that makes one call on a handler and completes at once.
+// A step that makes one call on a handler (an ad handler, the ad break) and completes at once.
 template <class Handler, void (*Call)(Handler&)>
 class AdHandlerCallCommand : public Command {
 public:

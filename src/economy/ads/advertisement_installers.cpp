@@ -2,11 +2,14 @@
 
 #include "core/app_state/application_signals.h"
 #include "core/configs/settings_asset.h"
+#include "economy/ads/ad_break_commands.h"
+#include "economy/ads/ad_break_handler.h"
 #include "economy/ads/ad_commands.h"
 #include "economy/ads/ad_signals.h"
 #include "economy/ads/ads_availability_providers.h"
 #include "economy/ads/appodeal_ads_handlers.h"
 #include "economy/ads/no_internet_notifier.h"
+#include "economy/ads/user_activity.h"
 #include "engine/di/command_binder.h"
 
 #include <stdexcept>
@@ -80,7 +83,21 @@ void AdvertisementFlowInstaller::InstallBindings(Container& container) {
         .To<RewardedAdsAvailabilityProvider>()
         .AsTransient()
         .WhenInjectedInto<AppodealRewardedAdsHandler>();
+    // Pacing by the player's activity and the ad break. The ad break's record is loaded when the container starts,
+    // since a focus gain during start-up may already run one.
+    container.Bind<IUserActivityStatusInfoProvider, UserActivityStatusInfoProvider>()
+        .To<UserActivityStatusInfoProvider>()
+        .AsSingle();
+    container.Bind<IAdsBasedOnUserActivityHandler>().To<AdsBasedOnUserActivityHandler>().AsSingle();
+    container.Bind<AdBreakRewardEffect>().To<AdBreakRewardEffect>().AsSingle();
+    container.Bind<IAdBreakHandler, AdBreakHandler>().To<AdBreakHandler>().AsSingle().NonLazy();
+
     container.BindCommandToSignal<AppStartedSignal>().ToCommand<FireSignalCommandWrapper<InitializeAdsSignal>>();
+    container.BindCommandToSignal<MainSceneLoadedSignal>()
+        .ToCommand<TryApplyAdParametersRemoteConfigCommand>()
+        .ToCommand<StartAdBreakIntervalCommand>();
+    container.BindCommandToSignal<ApplicationFocusLostSignal>().ToCommand<CacheLastAdBreakBackgroundTimeCommand>();
+    container.BindCommandToSignal<ApplicationFocusGainedSignal>().ToCommand<TryLaunchAdBreakCommand>();
 }
 
 }  // namespace plumerin

@@ -1,5 +1,5 @@
-// Small windows whose content is all in their templates: the screen shown around an ad break, the invitation to
-// switch notifications on, and a window that only logs the record it was opened with.
+// Small windows whose content is all in their templates: the invitation to switch notifications on, and a window
+// that only logs the record it was opened with.
 #pragma once
 
 #include "ui/windows/ui_window.h"
@@ -7,12 +7,6 @@
 #include <string>
 
 namespace plumerin {
-
-// Opened and closed by the ad break around its interstitial.
-class AdBreakWindow final : public UIWindow {
-public:
-    TypeId WindowType() const override { return TypeId::Of<AdBreakWindow>(); }
-};
 
 class EnableNotificationsWindow final : public UIWindow {
 public:

@@ -24,22 +24,6 @@ struct LevelsSequence {
     PLUMERIN_RECORD(LevelsSequence, Levels)
 };
 
-struct UserActivityStatusStageInfo {
-    int BaseLevelCount = 0;
-    int ActivityGrade = 0;
-    PLUMERIN_RECORD(UserActivityStatusStageInfo, BaseLevelCount, ActivityGrade)
-};
-
-// Switches of level play read from the remote configuration; each reader loads it when it needs it.
-struct GeneralGameConfig {
-    bool HardcodedTutorialForFirstLevel = false;
-    bool SkipLevelForAdsEnabled = false;
-    int SkipLevelForAdsAvailableAfterLevel = 0;
-    std::vector<UserActivityStatusStageInfo> UserActivityStatusStageInfos;
-    PLUMERIN_RECORD(GeneralGameConfig, HardcodedTutorialForFirstLevel, SkipLevelForAdsEnabled,
-                    SkipLevelForAdsAvailableAfterLevel, UserActivityStatusStageInfos)
-};
-
 // The level of an index: entries 1 to N - 1 in order, and from N on one of all N at random. None for an empty
 // sequence. An index below 1 reads as 1.
 std::optional<LevelConfig> LevelConfigOfIndex(const LevelsSequence& sequence, int index, Random& random);

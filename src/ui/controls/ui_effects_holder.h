@@ -5,6 +5,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 
+#include <glm/vec2.hpp>
+
 #include <string>
 
 namespace plumerin {
@@ -18,6 +20,9 @@ public:
     void Load(const TemplateAttributes& attributes);
 
     SceneObject& EffectsParent() const;
+    // The visible screen of the canvas in design pixels, where effects that start at its centre take it from; the
+    // design size while the canvas has not been given its window.
+    glm::vec2 ScreenSize() const;
     // Switched on and off by activating its object.
     Image& BoosterModeUIEffect() const;
 

@@ -46,8 +46,12 @@ Task<void> UIEffectResourceAmountText::PlayOnStart(std::shared_ptr<ParticleViewO
     auto label = std::static_pointer_cast<SceneObject>(counter->Object().shared_from_this());
     Object().AddChild(label);
     label->SetActive(true);
+    // The start is a point of the screen and the label sits in this observer's rect, placed from its middle.
     auto& rect = Require<RectTransform>(*label, "");
-    rect.SetPosition(glm::vec2(options->Position) + counter->StartOffsetFromCenter);
+    const auto* own = Object().GetComponent<RectTransform>();
+    const glm::vec2 origin = own ? own->LayoutRect().Center() : glm::vec2(0.0f);
+    rect.SetAnchors(glm::vec2(0.5f), glm::vec2(0.5f));
+    rect.SetPosition(glm::vec2(options->Position) - origin + counter->StartOffsetFromCenter);
     auto& caption = counter->CountCaption();
     Handle<Label> fading(&caption);
     _tweens

@@ -30,7 +30,7 @@ public:
     Ease MovementEase = Ease::InOutCubic;
 };
 
-// Shows the request's amount label at the start, drifting up and fading, under this observer.
+// Shows the request's amount label where the flight starts, drifting up and fading, under this observer.
 class UIEffectResourceAmountText final : public UIParticleEffectObserver {
 public:
     void Construct(TweenRunner& tweens) { _tweens = &tweens; }

@@ -3,22 +3,14 @@
 #include "engine/platform/file_system.h"
 #include "engine/platform/temp_folder.h"
 #include "support/log_capture.h"
+#include "support/scripted_real_time.h"
 
 #include <gtest/gtest.h>
 
 namespace plumerin {
 namespace {
 
-class ScriptedRealTime final : public IRealTimeProvider {
-public:
-    const RealTimeSavedInfo& SavedInfo() const override { return _info; }
-    void EnableRealTime(bool) override {}
-    DateTime GetRealDateTime() override { return Now; }
-    DateTime Now{2026, 3, 10, 23, 59, 0};
-
-private:
-    RealTimeSavedInfo _info;
-};
+using testing::ScriptedRealTime;
 
 // One launch after another on one data folder, each with a fresh handler that loads the saved history.
 struct Launches {

@@ -1,14 +1,18 @@
 #include "economy/ads/advertisement_installers.h"
 
 #include "core/app_state/application_signals.h"
+#include "economy/ads/ad_break_fixture.h"
+#include "economy/ads/ad_commands.h"
 #include "economy/ads/ad_signals.h"
 #include "economy/ads/ads_availability_providers.h"
 #include "economy/ads/appodeal_ads_handlers.h"
 #include "engine/assets/asset_store.h"
 #include "engine/async/scheduler.h"
+#include "engine/di/command_binder.h"
 #include "engine/di/container.h"
 #include "engine/di/signal_bus.h"
 #include "engine/platform/wall_clock.h"
+#include "engine/services/ads/house_ads_provider.h"
 #include "support/log_capture.h"
 #include "support/packed_records.h"
 #include "support/scripted_ads_provider.h"
@@ -60,7 +64,8 @@ TEST(AdsAvailability, BannersAndInterstitialsStartAtTheirLevelsAndRewardedAdsAlw
     EXPECT_TRUE(rewarded.IsFunctionalityAvailable());
 }
 
-// Shipped pacing is gentle: nothing before level 10 and interstitials three minutes apart, whichever record rules.
+// Shipped pacing is gentle: nothing before level 10 and interstitials three minutes apart, whichever record rules,
+// the ad break's included.
 TEST(AdsAvailability, TheShippedPacingIsGentle) {
     const auto settings = testing::ReadPacked<AdvertisementSettings>("Settings/AdvertisementSettings.json");
     const auto& placements = settings.AdvertisementSettingsWrapper;
@@ -72,27 +77,52 @@ TEST(AdsAvailability, TheShippedPacingIsGentle) {
             std::string("Configs/Remote/AdParamsStoredRemotelyInfo_") + variant + ".json");
         EXPECT_GE(remote.StartLevelIndex, 10) << variant;
         EXPECT_GE(remote.LocalCapping, 180) << variant;
+        // An ad break's interstitial is capped by the shortest absence that allows one.
+        const auto adBreak = testing::ReadPacked<AdBreakParamsInfo>(std::string("Configs/Remote/AdBreakParamsInfo_") +
+                                                                    variant + ".json");
+        EXPECT_GE(adBreak.CooldownTime, 180) << variant;
     }
+    EXPECT_GE(testing::ReadPacked<AdBreakSettings>("Settings/AdBreakSettings.json").Info.CooldownTime, 180);
+    // Interstitials closable after two seconds, rewarded ads five seconds long.
+    const HouseAdsSettings house;
+    EXPECT_EQ(house.InterstitialClosableAfterSeconds, 2);
+    EXPECT_EQ(house.RewardedSeconds, 5);
 }
 
-// The installers over a scripted service, with the packed settings and a player at level 10.
-class AdsStartUpTest : public ::testing::Test {
+// The installers over a scripted service, with the packed settings and a player at level 10, on the game's window
+// manager and canvas, with the ad break's other services scripted.
+class AdsStartUpTest : public WindowTest {
 protected:
     AdsStartUpTest() {
-        container.Bind<SignalBus>().FromInstance(bus);
-        container.Bind<FrameScheduler>().FromInstance(scheduler);
-        container.Bind<WallClock>().FromInstance(std::make_shared<SystemWallClock>());
-        container.Bind<IAdsProvider>().FromInstance(ads);
-        container.Bind<ILevelDataHandler>().FromInstance(levels);
-        bus->Declare<AppStartedSignal>();
+        registry.Register<AdBreakWindow>("AdBreakWindow");
+        ads.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
+        ads.Bind<WallClock>().FromInstance(clock);
+        ads.Bind<IAdsProvider>().FromInstance(provider);
+        ads.Bind<ILevelDataHandler>().FromInstance(levels);
+        ads.Bind<IRemoteConfigsLoader>().FromInstance(remote);
+        ads.Bind<AdBreakSettings>().ToSelf().AsSingle();
+        ads.Bind<IAdBreakAnalyticsService>().FromInstance(analytics);
+        ads.Bind<IUIEffectsProvider>().FromInstance(std::make_shared<testing::RecordingFlights>());
+        ads.Bind<UIEffectsHolder>().FromInstance(std::static_pointer_cast<UIEffectsHolder>(
+            Require<UIEffectsHolder>(canvas->Object(), "").shared_from_this()));
+        ads.Bind<IInventoryController>().FromInstance(wallet.Inventory);
+        ads.Bind<IInternetAvailabilityProvider>().FromInstance(std::make_shared<testing::SetInternet>());
+        ads.Bind<IJsonSaveAndLoadConverter>().FromInstance(folder.Converter);
+        ads.Bind<PersistentDataFolder>().FromInstance(
+            std::make_shared<PersistentDataFolder>(PersistentDataFolder{folder.Data.Path()}));
+        Bus().Declare<AppStartedSignal>();
+        Bus().Declare<MainSceneLoadedSignal>();
+        Bus().Declare<ApplicationFocusLostSignal>();
+        Bus().Declare<ApplicationFocusGainedSignal>();
         levels->Info.currentLevelIndex = 10;
+        wallet.Inventory->Initialize({});
     }
-    ~AdsStartUpTest() override { scheduler->Shutdown(); }
+    ~AdsStartUpTest() override { ads.Dispose(); }
     void Install(const std::filesystem::path& override = {}) {
-        container.Bind<AssetStore>().FromInstance(Assets(testing::PackedRoot, override));
-        AdvertisementDependenciesInstaller().InstallBindings(container);
-        AdvertisementFlowInstaller().InstallBindings(container);
-        container.Start();
+        ads.Bind<AssetStore>().FromInstance(Assets(testing::PackedRoot, override));
+        AdvertisementDependenciesInstaller().InstallBindings(ads);
+        AdvertisementFlowInstaller().InstallBindings(ads);
+        ads.Start();
     }
     static std::shared_ptr<AssetStore> Assets(const std::filesystem::path& packed,
                                               const std::filesystem::path& override = {}) {
@@ -101,48 +131,103 @@ protected:
         return std::make_shared<AssetStore>(std::move(store).Value());
     }
 
-    std::shared_ptr<SignalBus> bus = std::make_shared<SignalBus>();
-    std::shared_ptr<FrameScheduler> scheduler = std::make_shared<FrameScheduler>();
-    std::shared_ptr<testing::ScriptedAdsProvider> ads = std::make_shared<testing::ScriptedAdsProvider>();
+    Container ads{container};
+    std::shared_ptr<testing::MovableClock> clock =
+        std::make_shared<testing::MovableClock>(DateTime(2026, 3, 10, 12, 0, 0));
+    std::shared_ptr<testing::ScriptedAdsProvider> provider = std::make_shared<testing::ScriptedAdsProvider>();
     std::shared_ptr<SetLevel> levels = std::make_shared<SetLevel>();
-    Container container;
+    std::shared_ptr<testing::KeyedRemoteConfigs> remote = std::make_shared<testing::KeyedRemoteConfigs>();
+    std::shared_ptr<testing::RecordingAdBreakAnalytics> analytics =
+        std::make_shared<testing::RecordingAdBreakAnalytics>();
+    testing::Wallet wallet;
+    testing::SaveFolder folder;
 };
 
 TEST_F(AdsStartUpTest, TheAdsStartBesideTheGameAndLoadOnceTheServiceHasAnswered) {
     testing::LogCapture log;
     Install();
     int initialized = 0;
-    auto counted = bus->Subscribe<AdMediationServiceInitializedSignal>([&](const auto&) { ++initialized; });
-    bus->Fire(AppStartedSignal{});
-    EXPECT_EQ(ads->Requests, (std::vector<std::string>{"Initialize 7"}));
-    container.Resolve<IBannerAdsHandler>().ShowBannerAd();
-    EXPECT_EQ(ads->Requests.back(), "Show BannerBottom") << "the placement is in before the service answers";
+    auto counted = Bus().Subscribe<AdMediationServiceInitializedSignal>([&](const auto&) { ++initialized; });
+    Bus().Fire(AppStartedSignal{});
+    EXPECT_EQ(provider->Requests, (std::vector<std::string>{"Initialize 7"}));
+    ads.Resolve<IBannerAdsHandler>().ShowBannerAd();
+    EXPECT_EQ(provider->Requests.back(), "Show BannerBottom") << "the placement is in before the service answers";
 
-    ads->Deliver(AdType::Banner, &AdTypeCallbacks::OnLoaded);
+    provider->Deliver(AdType::Banner, &AdTypeCallbacks::OnLoaded);
     EXPECT_FALSE(log.Contains(LogLevel::Info, "Banner loaded")) << "the banner listens only after the answer";
-    ads->Callbacks.OnInitialized.Raise();
-    EXPECT_EQ(ads->Requests,
+    provider->Callbacks.OnInitialized.Raise();
+    EXPECT_EQ(provider->Requests,
               (std::vector<std::string>{"Initialize 7", "Show BannerBottom", "Cache 2", "Cache 1", "Cache 4"}));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Appodeal SDK Initialized"));
-    ads->Callbacks.OnInitialized.Raise();
+    provider->Callbacks.OnInitialized.Raise();
     EXPECT_EQ(initialized, 2) << "a repeated report fires again";
-    ads->Deliver(AdType::Banner, &AdTypeCallbacks::OnLoaded);
+    provider->Deliver(AdType::Banner, &AdTypeCallbacks::OnLoaded);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Banner loaded"));
     for (const auto level : {LogLevel::Debug, LogLevel::Info, LogLevel::Warning, LogLevel::Error})
         for (const auto& line : log.Lines(level))
             EXPECT_EQ(line.find("plumerin-house-android"), std::string::npos) << "the key is never logged: " << line;
-    EXPECT_EQ(ads->Key, "plumerin-house-android");
+    EXPECT_EQ(provider->Key, "plumerin-house-android");
 }
 
 TEST_F(AdsStartUpTest, EachHandlerAsksItsOwnProvider) {
     Install();
     levels->Info.currentLevelIndex = 9;
-    EXPECT_FALSE(container.Resolve<IAdPlacementHandler<BannerAdPlacementInfo>>().IsAdTypeAvailable());
-    EXPECT_FALSE(container.Resolve<IAdPlacementHandler<InterstitialAdPlacementInfo>>().IsAdTypeAvailable());
-    EXPECT_TRUE(container.Resolve<IAdPlacementHandler<RewardedAdPlacementInfo>>().IsAdTypeAvailable());
+    EXPECT_FALSE(ads.Resolve<IAdPlacementHandler<BannerAdPlacementInfo>>().IsAdTypeAvailable());
+    EXPECT_FALSE(ads.Resolve<IAdPlacementHandler<InterstitialAdPlacementInfo>>().IsAdTypeAvailable());
+    EXPECT_TRUE(ads.Resolve<IAdPlacementHandler<RewardedAdPlacementInfo>>().IsAdTypeAvailable());
     levels->Info.currentLevelIndex = 10;
-    EXPECT_TRUE(container.Resolve<IAdPlacementHandler<BannerAdPlacementInfo>>().IsAdTypeAvailable());
-    EXPECT_TRUE(container.Resolve<IAdPlacementHandler<InterstitialAdPlacementInfo>>().IsAdTypeAvailable());
+    EXPECT_TRUE(ads.Resolve<IAdPlacementHandler<BannerAdPlacementInfo>>().IsAdTypeAvailable());
+    EXPECT_TRUE(ads.Resolve<IAdPlacementHandler<InterstitialAdPlacementInfo>>().IsAdTypeAvailable());
+}
+
+// The main scene's load applies both remote values and starts a quota; a short absence then brings an ad break.
+TEST_F(AdsStartUpTest, TheMainSceneAppliesTheRemoteValuesAndFocusDrivesTheAdBreak) {
+    remote->Values["AdParamsStoredRemotelyInfo"] = R"({"LocalCapping": 240, "StartLevelIndex": 12})";
+    remote->Values["AdBreakParamsInfo"] = R"({"CooldownTime": 40, "DailyQuotaUpdateInterval": {"hours": 6}})";
+    Install();
+    Bus().Fire(MainSceneLoadedSignal{});
+    const auto& interstitial =
+        *ads.Resolve<AdvertisementSettings>().AdvertisementSettingsWrapper.InterstitialAdPlacementInfo;
+    EXPECT_EQ(interstitial.LocalCapping, 240);
+    EXPECT_EQ(interstitial.AvailabilityLevelIndex, 12);
+    const auto& adBreak = ads.Resolve<AdBreakHandler>();
+    EXPECT_EQ(ads.Resolve<AdBreakSettings>().Info.CooldownTime, 40);
+    EXPECT_EQ(adBreak.SavedInfo().NextUpdateTime, clock->Now + TimeSpan::FromHours(6));
+
+    levels->Info.currentLevelIndex = 12;
+    Bus().Fire(ApplicationFocusLostSignal{});
+    clock->Advance(TimeSpan::FromSeconds(45));
+    Bus().Fire(ApplicationFocusGainedSignal{});
+    Frames(0.4f);
+    EXPECT_TRUE(Handler().WindowExists<AdBreakWindow>());
+    EXPECT_EQ(analytics->Statuses, (std::vector<std::string>{"start"}));
+}
+
+struct TryTheUnboundAdStepsSignal : Signal {};
+
+// The steps no sequence of the game uses yet: each makes its one call, and only the awaited interstitial holds its
+// run until the display has ended.
+TEST_F(AdsStartUpTest, TheSparePlayAndBannerStepsEachMakeTheirCall) {
+    Bus().Declare<TryTheUnboundAdStepsSignal>();
+    ads.BindCommandToSignal<TryTheUnboundAdStepsSignal>()
+        .ToCommand<TryShowInterstitialAdAndAwaitClosureCommand>()
+        .ToCommand<TryShowInterstitialAdCommand>()
+        .ToCommand<ShowRewardedAdCommand>()
+        .ToCommand<DestroyBannerAdCommand>();
+    Install();
+    Bus().Fire(AppStartedSignal{});
+    provider->Callbacks.OnInitialized.Raise();
+    provider->Requests.clear();
+    provider->SetLoaded(AdType::Interstitial, true);
+    provider->SetLoaded(AdType::RewardedVideo, true);
+    Bus().Fire(TryTheUnboundAdStepsSignal{});
+    EXPECT_EQ(provider->Requests, (std::vector<std::string>{"Show Interstitial"})) << "held until the ad ends";
+    provider->Deliver(AdType::Interstitial, &AdTypeCallbacks::OnClosed);
+    // The run goes on inside the closing: the capping refuses the second interstitial, the rewarded ad starts
+    // without its step waiting for it, and the closing then caches the next interstitial.
+    EXPECT_EQ(provider->Requests, (std::vector<std::string>{"Show Interstitial", "Show RewardedVideo", "Hide Banner",
+                                                            "Destroy Banner", "Cache 1"}));
+    EXPECT_TRUE(ads.Resolve<IRewardedAdsHandler>().IsWatchingAdCurrently());
 }
 
 TEST_F(AdsStartUpTest, APlacementWrittenAsNullIsRefusedWithTheFilesName) {

@@ -1,4 +1,5 @@
 #include "home/notices/notice_windows.h"
+#include "economy/ads/ad_break_window.h"
 #include "ui/windows/window_fixture.h"
 
 #include <algorithm>

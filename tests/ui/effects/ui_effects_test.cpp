@@ -160,6 +160,12 @@ TEST_F(UIEffectsTest, TheAmountLabelIsFormattedOnceAndGoesWhenItsMoveEnds) {
     options->CounterView = label;
     auto flight = provider->PlayEffect("Coins", options);
     EXPECT_EQ(counter.Object().Parent(), &RequireNode(*root, "First")) << "it floats above the counter";
+    Frames(0.25f);
+    root->GetComponent<Canvas>()->Refresh();
+    const auto rising = Require<RectTransform>(counter.Object(), "").Rect().Center();
+    EXPECT_NEAR(rising.x, 100.0f, 1.0f) << "from where the flight starts";
+    EXPECT_LT(rising.y, 495.0f) << "and up";
+    EXPECT_GT(rising.y, 440.0f);
     Frames(0.6f);
     EXPECT_FALSE(label) << "destroyed once its half-second move ended";
 }
