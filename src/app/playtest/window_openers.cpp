@@ -6,6 +6,8 @@
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
+#include "home/shop/promotion_windows.h"
+#include "home/shop/shop_window.h"
 #include "level/ui/game_window.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
@@ -23,6 +25,12 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<PauseWindow>(),
         OpenerOf<HomeWindow>(),
         OpenerOf<LivesWindow>(),
+        OpenerOf<ShopWindow>(),
+        OpenerOf<NoAdsPromotionWindow>(),
+        OpenerOf<CupidsPromotionWindow>(),
+        OpenerOf<NewYearPromotionWindow>(),
+        OpenerOf<SantasOfferPromotionWindow>(),
+        OpenerOf<StarterPackPromotionWindow>(),
         OpenerOf<UnlockBoosterWindow>(UnlockBoosterWindowParameters{.BoosterType = BoosterType::Hammer}),
         OpenerOf<AdBreakWindow>(),
         OpenerOf<EnableNotificationsWindow>(),

@@ -1,7 +1,6 @@
 #include "economy/rewards/level_rewards_controller.h"
 
 #include "economy/inventory/inventory_controller.h"
-#include "engine/gui/canvas.h"
 #include "engine/scene/scene_object.h"
 #include "ui/controls/ui_effects_holder.h"
 #include "ui/effects/particle_view_options.h"
@@ -12,18 +11,6 @@
 
 namespace plumerin {
 namespace {
-
-// The design size stands in while the canvas has not been given its window.
-constexpr glm::vec2 DesignScreen{540.0f, 960.0f};
-
-// The middle of the screen in whole design pixels.
-glm::vec3 ScreenCentre(const UIEffectsHolder& canvasPart) {
-    const auto* canvas = canvasPart.Object().GetComponentInParent<Canvas>();
-    const glm::vec2 visible = canvas && canvas->Screen().Visible.x > 0.0f ? canvas->Screen().Visible : DesignScreen;
-    const int halfWidth = static_cast<int>(visible.x) / 2;
-    const int halfHeight = static_cast<int>(visible.y) / 2;
-    return {static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.0f};
-}
 
 std::int32_t ClampedProduct(std::int32_t a, std::int32_t b) {
     const auto product = static_cast<std::int64_t>(a) * b;
