@@ -261,10 +261,11 @@ void ShopFreeItemAvailabilityMarkDisplayer::Load(const TemplateAttributes& attri
 void ShopFreeItemAvailabilityMarkDisplayer::Construct(SignalBus& signalBus, UIHandler& windows, Container& container) {
     _signalBus = &signalBus;
     _windows = &windows;
-    _freeItems = container.TryResolveShared<IFreeShopItemsHandler>();
+    _container = &container;
 }
 
 void ShopFreeItemAvailabilityMarkDisplayer::OnEnabled() {
+    if (!_freeItems) _freeItems = _container->TryResolveShared<IFreeShopItemsHandler>();
     if (!_freeItems) {
         SetMark(false);
         return;

@@ -196,7 +196,7 @@ class ShopFreeItemAvailabilityMarkDisplayer final : public Component {
 public:
     // `mark`: the path of the mark; `shopButton`: the path of the shop's HomeHUDElement.
     void Load(const TemplateAttributes& attributes);
-    // Without the shop bound the mark stays hidden.
+    // Without the shop bound when it is enabled the mark stays hidden.
     void Construct(SignalBus& signalBus, UIHandler& windows, Container& container);
 
     void UpdateMark();
@@ -212,6 +212,7 @@ private:
     std::string _shopButtonPath;
     SignalBus* _signalBus = nullptr;
     UIHandler* _windows = nullptr;
+    Container* _container = nullptr;
     std::shared_ptr<IFreeShopItemsHandler> _freeItems;
     ConnectionGroup _connections;
 };
