@@ -157,5 +157,35 @@ TEST_F(PromotionChoiceTest, AFaultyConfigurationFailsTheChoice) {
     EXPECT_NO_THROW(choice->GetEventWindowToShow(true).Get());
 }
 
+// The shipped settings hold a product of every kind with dates that parse, and both remote defaults read, with
+// their priorities unambiguous and no promotion before level 2.
+TEST(ShippedShopSettings, EveryOfferAndBothRemoteDefaultsAreComplete) {
+    const auto config = testing::ReadPacked<ShopConfig>("Settings/ShopConfig.json");
+    for (const auto type : EnumValues<ShopProductType>()) {
+        if (type == ShopProductType::Unknown) continue;
+        const auto* product = config.Find(type);
+        ASSERT_NE(product, nullptr) << EnumName(type);
+        if (!product->LimitedTimeOffer) continue;
+        EXPECT_TRUE(ParseOfferDate(product->AvailableFromDate)) << EnumName(type);
+        EXPECT_TRUE(ParseOfferDate(product->ExpirationDate)) << EnumName(type);
+    }
+    const auto offers = BuiltInShopOfferInfos();
+    for (const char* variant : {"RELEASE", "DEBUG"}) {
+        const auto elements = testing::ReadPacked<ShopElementsConfig>(
+            std::string("Configs/Remote/ShopElementsConfig_") + variant + ".json");
+        EXPECT_GE(elements.StartLevelIndex, 2) << variant;
+        ASSERT_TRUE(elements.Priorities.has_value()) << variant;
+        for (const auto& offer : offers) {
+            int matches = 0;
+            for (const auto& entry : *elements.Priorities) {
+                ASSERT_TRUE(entry.WindowName.has_value()) << variant;
+                matches += offer.PromotionWindowType.find(*entry.WindowName) != std::string::npos ? 1 : 0;
+            }
+            EXPECT_LE(matches, 1) << variant << " " << offer.PromotionWindowType;
+        }
+        EXPECT_FALSE(elements.FreeShopSettings.Items.empty()) << variant;
+    }
+}
+
 }  // namespace
 }  // namespace plumerin

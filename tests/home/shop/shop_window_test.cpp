@@ -101,6 +101,7 @@ protected:
         registry.Register<PaginationDot>("PaginationDot");
         registry.Register<PaginationDotsController>("PaginationDotsController");
         registry.Register<AnimatedTimer>("AnimatedTimer");
+        registry.Register<TimerByDayAndHour>("TimerByDayAndHour");
         registry.Register<NoAdsPromotionWindow>("NoAdsPromotionWindow");
         registry.Register<PromotionOfferTimer>("PromotionOfferTimer");
         container
@@ -174,8 +175,8 @@ TEST_F(ShopWindowTest, TheStarterPackEndingWhileOpenHidesItsPage) {
     schedule->Offers = {std::string(SpecialOfferId(ShopProductType::SantasOffer))};
     const auto window = Open<ShopWindow>();
     ASSERT_TRUE(window);
-    EXPECT_EQ(TextIn(*window, std::string(Pages) + "StarterPack/Card/Timer/Text"), "29h 59m");
-    EXPECT_EQ(TextIn(*window, std::string(Pages) + "Santa/Card/Timer/Text"), "71h 59m");
+    EXPECT_EQ(TextIn(*window, std::string(Pages) + "StarterPack/Card/Body/Timer/Text"), "01D 05H");
+    EXPECT_EQ(TextIn(*window, std::string(Pages) + "Santa/Card/Body/Timer/Text"), "02D 23H");
     schedule->StarterPack = false;
     schedule->Expired.Raise();
     Frames(0.1f);
@@ -190,7 +191,7 @@ TEST_F(ShopWindowTest, TheFreeGiftButtonShowsItsStateAndItsCountdown) {
     ASSERT_TRUE(window);
     EXPECT_EQ(FreeText(*window, "Reward/Count"), "x2");
     EXPECT_TRUE(FreeShown(*window, "Free"));
-    EXPECT_TRUE(FreeShown(*window, "Claim/Content/Ad"));
+    EXPECT_TRUE(FreeShown(*window, "Claim/Content"));
     EXPECT_FALSE(FreeShown(*window, "Claim/Padlock"));
     EXPECT_FALSE(FreeShown(*window, "Texts/Countdown"));
     EXPECT_EQ(Require<Image>(window->Object(), std::string(Free) + "Reward/Icon").Sprite(), "icons/hammer");
@@ -214,7 +215,7 @@ TEST_F(ShopWindowTest, TheFreeGiftButtonShowsItsStateAndItsCountdown) {
     EXPECT_EQ(FreeText(*window, "Texts/Countdown/Time"), "59m 0s");
     freeItems->Remaining = TimeSpan::FromSeconds(-1);
     Frame();
-    EXPECT_TRUE(FreeShown(*window, "Claim/Content/Ad"));
+    EXPECT_TRUE(FreeShown(*window, "Claim/Content"));
     EXPECT_FALSE(FreeShown(*window, "Texts/Countdown"));
 
     freeItems->Info.reset();
