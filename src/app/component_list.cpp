@@ -16,8 +16,7 @@
 #include "home/loading/loading_progress_window.h"
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
-#include "home/shop/promotion_windows.h"
-#include "home/shop/shop_window.h"
+#include "home/shop/shop_installer.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "level/boosters/booster_views.h"
 #include "level/boosters/hammer_booster.h"
@@ -129,21 +128,6 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<LivesHolder>("LivesHolder");
     registry.Register<LiveIcon>("LiveIcon");
     registry.Register<UnlockBoosterWindow>("UnlockBoosterWindow");
-    registry.Register<ShopWindow>("ShopWindow");
-    registry.Register<DailyBundleView>("DailyBundleView");
-    registry.Register<NoAdsBundleView>("NoAdsBundleView");
-    registry.Register<SafetyNetBundleView>("SafetyNetBundleView");
-    registry.Register<SpecialOfferBundleView>("SpecialOfferBundleView");
-    registry.Register<StarterPackBundleView>("StarterPackBundleView");
-    registry.Register<BundlesController>("BundlesController");
-    registry.Register<FreeShopRewardElementButton>("FreeShopRewardElementButton");
-    registry.Register<ShopFreeItemAvailabilityMarkDisplayer>("ShopFreeItemAvailabilityMarkDisplayer");
-    registry.Register<NoAdsPromotionWindow>("NoAdsPromotionWindow");
-    registry.Register<CupidsPromotionWindow>("CupidsPromotionWindow");
-    registry.Register<NewYearPromotionWindow>("NewYearPromotionWindow");
-    registry.Register<SantasOfferPromotionWindow>("SantasOfferPromotionWindow");
-    registry.Register<StarterPackPromotionWindow>("StarterPackPromotionWindow");
-    registry.Register<PromotionOfferTimer>("PromotionOfferTimer");
     registry.Register<AdBreakWindow>("AdBreakWindow");
     registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
     registry.Register<TestWindowWithParameters>("TestWindowWithParameters");
@@ -160,6 +144,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<ConfettiShower>("ConfettiShower");
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
+    RegisterShopComponents(registry);
 }
 
 }  // namespace plumerin

@@ -3,7 +3,7 @@
 #include "engine/gui/label.h"
 #include "engine/render/animation_clip_player.h"
 #include "engine/render/render_components.h"
-#include "home/shop/shop_window.h"
+#include "home/shop/shop_installer.h"
 
 namespace plumerin {
 namespace {
@@ -21,7 +21,7 @@ HomeTest::HomeTest() {
     registry.Register<LivesTopPanelElement>("LivesTopPanelElement");
     registry.Register<HomeHUDController>("HomeHUDController");
     registry.Register<HomeHUDElement>("HomeHUDElement");
-    registry.Register<ShopFreeItemAvailabilityMarkDisplayer>("ShopFreeItemAvailabilityMarkDisplayer");
+    RegisterShopComponents(registry);
     registry.Register<HomeWindow>("HomeWindow");
     registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
     registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");

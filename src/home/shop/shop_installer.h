@@ -6,6 +6,11 @@
 
 namespace plumerin {
 
+class ComponentRegistry;
+
+// The shop tab's and the promotion windows' components, by their template names.
+void RegisterShopComponents(ComponentRegistry& registry);
+
 class ShopInstaller final : public AutoInjectInstaller {
 public:
     void InstallBindings(Container& container) override;

@@ -90,23 +90,12 @@ private:
 class ShopWindowTest : public HomeTest {
 protected:
     ShopWindowTest() {
-        registry.Register<ShopWindow>("ShopWindow");
-        registry.Register<DailyBundleView>("DailyBundleView");
-        registry.Register<NoAdsBundleView>("NoAdsBundleView");
-        registry.Register<SafetyNetBundleView>("SafetyNetBundleView");
-        registry.Register<SpecialOfferBundleView>("SpecialOfferBundleView");
-        registry.Register<StarterPackBundleView>("StarterPackBundleView");
-        registry.Register<BundlesController>("BundlesController");
-        registry.Register<FreeShopRewardElementButton>("FreeShopRewardElementButton");
         registry.Register<PaginationDot>("PaginationDot");
         registry.Register<PaginationDotsController>("PaginationDotsController");
         registry.Register<AnimatedTimer>("AnimatedTimer");
         registry.Register<TimerByDayAndHour>("TimerByDayAndHour");
-        registry.Register<NoAdsPromotionWindow>("NoAdsPromotionWindow");
-        registry.Register<PromotionOfferTimer>("PromotionOfferTimer");
-        container
-            .Bind<IStarterPackHandler, IDailyBundleHandler, ISpecialOfferHandler, ISafetyNetBundleHandler,
-                  ILevelRevivalAbilityProvider, ILevelRestartController>()
+        container.Bind<IStarterPackHandler, IDailyBundleHandler, ISpecialOfferHandler, ISafetyNetBundleHandler,
+                       ILevelRevivalAbilityProvider, ILevelRestartController>()
             .FromInstance(schedule);
         container.Bind<IFreeShopItemsHandler>().FromInstance(freeItems);
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
