@@ -94,8 +94,9 @@ protected:
         registry.Register<PaginationDotsController>("PaginationDotsController");
         registry.Register<AnimatedTimer>("AnimatedTimer");
         registry.Register<TimerByDayAndHour>("TimerByDayAndHour");
-        container.Bind<IStarterPackHandler, IDailyBundleHandler, ISpecialOfferHandler, ISafetyNetBundleHandler,
-                       ILevelRevivalAbilityProvider, ILevelRestartController>()
+        container
+            .Bind<IStarterPackHandler, IDailyBundleHandler, ISpecialOfferHandler, ISafetyNetBundleHandler,
+                  ILevelRevivalAbilityProvider, ILevelRestartController>()
             .FromInstance(schedule);
         container.Bind<IFreeShopItemsHandler>().FromInstance(freeItems);
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
