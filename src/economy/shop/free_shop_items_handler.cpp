@@ -91,31 +91,33 @@ Task<void> FreeShopItemsHandler::ReadSettings() {
 
 Task<void> FreeShopItemsHandler::MakePreparationsIfNecessary() {
     if (!_settings) co_await ReadSettings();
-    DropUnconfiguredItems();
-    if (_saved.Items.empty() || IsCurrentItemLast()) PrepareList();
+    if (!_settings) co_return;
+    const auto& settings = *_settings;
+    DropUnconfiguredItems(settings);
+    if (_saved.Items.empty() || IsCurrentItemLast()) PrepareList(settings);
     StartCountdownWait();
 }
 
-void FreeShopItemsHandler::DropUnconfiguredItems() {
+void FreeShopItemsHandler::DropUnconfiguredItems(const ShopFreeItemsSettings& settings) {
     auto& items = _saved.Items;
     std::int32_t index = _saved.LastWatchIndex;
     std::int32_t kept = 0;
     std::int32_t keptIndex = 0;
     for (std::int32_t i = 0; i < static_cast<std::int32_t>(items.size()); ++i) {
         if (i == index) keptIndex = kept;
-        if (_settings->Find(items[static_cast<std::size_t>(i)].Type)) ++kept;
+        if (settings.Find(items[static_cast<std::size_t>(i)].Type)) ++kept;
     }
     if (kept == static_cast<std::int32_t>(items.size())) return;
-    std::erase_if(items, [this](const ShopFreeItemSavedInfo& item) { return !_settings->Find(item.Type); });
+    std::erase_if(items, [&settings](const ShopFreeItemSavedInfo& item) { return !settings.Find(item.Type); });
     _saved.LastWatchIndex = std::clamp(keptIndex, 0, std::max(0, kept - 1));
     StartSave();
 }
 
-void FreeShopItemsHandler::PrepareList() {
+void FreeShopItemsHandler::PrepareList(const ShopFreeItemsSettings& settings) {
     auto& items = _saved.Items;
     const std::optional<InventoryType> previousLast =
         items.empty() ? std::nullopt : std::optional<InventoryType>(items.back().Type);
-    for (const auto& item : _settings->Items) items.push_back({.Type = item.Type});
+    for (const auto& item : settings.Items) items.push_back({.Type = item.Type});
     if (previousLast) {
         const auto other = [&](const ShopFreeItemSavedInfo& item) { return item.Type != *previousLast; };
         if (std::any_of(items.begin(), items.end(), other))
@@ -150,11 +152,12 @@ Task<bool> FreeShopItemsHandler::TryClaimFreeShopItem() {
         co_return false;
     }
     // The rotation may have been rebuilt while the ad played; pay what is current now.
-    if (!CurrentItem()) co_return false;
+    if (!_settings || !CurrentItem()) co_return false;
+    const auto& settings = *_settings;
     _saved.LastClaimTime = _realTime.GetRealDateTime();
-    PayOutCurrentItem();
+    PayOutCurrentItem(settings);
     if (IsCurrentItemLast()) {
-        PrepareList();
+        PrepareList(settings);
     } else {
         ++_saved.LastWatchIndex;
         StartSave();
@@ -163,9 +166,9 @@ Task<bool> FreeShopItemsHandler::TryClaimFreeShopItem() {
     co_return true;
 }
 
-void FreeShopItemsHandler::PayOutCurrentItem() {
+void FreeShopItemsHandler::PayOutCurrentItem(const ShopFreeItemsSettings& settings) {
     const auto type = CurrentItem()->Type;
-    const auto* item = _settings->Find(type);
+    const auto* item = settings.Find(type);
     _inventory.IncreaseInventoryMember(type, item ? item->Count : 0);
     _analytics.PushRewardCollect(type);
     _effects.PlayEffect(EnumName(type), std::make_shared<ParticleViewOptions>(ScreenCentre(_canvasPart.Get())))

@@ -99,11 +99,11 @@ protected:
 private:
     Task<void> ReadSettings();
     // Drops saved entries whose kind the settings no longer list; the current item stays current when it is kept.
-    void DropUnconfiguredItems();
-    void PrepareList();
+    void DropUnconfiguredItems(const ShopFreeItemsSettings& settings);
+    void PrepareList(const ShopFreeItemsSettings& settings);
     bool IsCurrentItemLast() const;
     const ShopFreeItemSavedInfo* CurrentItem() const;
-    void PayOutCurrentItem();
+    void PayOutCurrentItem(const ShopFreeItemsSettings& settings);
     void StartCountdownWait();
     Task<void> AwaitCountdown(CancellationToken wait, CancellationToken lifetime);
     void StartSave() { CommitSave().Detach(); }

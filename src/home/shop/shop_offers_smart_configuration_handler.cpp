@@ -30,16 +30,16 @@ int ShopOffersSmartConfigurationHandler::CurrentLevelIndex() const {
 Task<void> ShopOffersSmartConfigurationHandler::LoadConfig() {
     auto config = co_await _remote.GetConfigByBuildConfiguration<ShopElementsConfig>("ShopElementsConfig");
     if (!config) throw std::runtime_error("ShopOffersPromotionConfig is null");
-    _config = std::move(config);
     for (auto& offer : _offers)
-        if (const auto* entry = FindPriorityEntry(offer)) offer.Priority = entry->Priority;
+        if (const auto* entry = FindPriorityEntry(*config, offer)) offer.Priority = entry->Priority;
+    _config = std::move(config);
 }
 
 const ShopOfferPriorityConfigInfo* ShopOffersSmartConfigurationHandler::FindPriorityEntry(
-    const ShopOfferStaticInfo& offer) const {
-    if (!_config->Priorities) throw std::runtime_error("ShopElementsConfig has no Priorities");
+    const ShopElementsConfig& config, const ShopOfferStaticInfo& offer) {
+    if (!config.Priorities) throw std::runtime_error("ShopElementsConfig has no Priorities");
     const ShopOfferPriorityConfigInfo* found = nullptr;
-    for (const auto& entry : *_config->Priorities) {
+    for (const auto& entry : *config.Priorities) {
         if (!entry.WindowName) throw std::runtime_error("A ShopElementsConfig priority has no WindowName");
         if (offer.PromotionWindowType.find(*entry.WindowName) == std::string::npos) continue;
         if (found) throw std::runtime_error("Two ShopElementsConfig priorities match " + offer.PromotionWindowType);
@@ -48,20 +48,20 @@ const ShopOfferPriorityConfigInfo* ShopOffersSmartConfigurationHandler::FindPrio
     return found;
 }
 
-bool ShopOffersSmartConfigurationHandler::PassesGates(bool firstStart) const {
+bool ShopOffersSmartConfigurationHandler::PassesGates(const ShopElementsConfig& config, bool firstStart) const {
     const int level = CurrentLevelIndex();
     const bool general =
-        level >= _config->StartLevelIndex &&
-        (_sessions.SessionDaysCount() != 1 || _sessions.SessionCountForToday() >= _config->StartSessionIndex);
+        level >= config.StartLevelIndex &&
+        (_sessions.SessionDaysCount() != 1 || _sessions.SessionCountForToday() >= config.StartSessionIndex);
     if (firstStart) {
-        if (general && level - _saved.LastShowLevelIndexOnStart >= _config->AppStartPromoLevelsToSkip) return true;
+        if (general && level - _saved.LastShowLevelIndexOnStart >= config.AppStartPromoLevelsToSkip) return true;
         LogInfo(
             "=============Not showing promotion window on first start, because some levels need to be skipped at "
             "this point");
         return false;
     }
-    if (general && level - _saved.LastShowLevelIndexOnHomecoming >= _config->OnHomecomingPromoLevelsToSkip &&
-        _lastLevel.Get().LastLevelStateSavedInfo().BoosterUsedCount > _config->BoosterUsageCountThreshold)
+    if (general && level - _saved.LastShowLevelIndexOnHomecoming >= config.OnHomecomingPromoLevelsToSkip &&
+        _lastLevel.Get().LastLevelStateSavedInfo().BoosterUsedCount > config.BoosterUsageCountThreshold)
         return true;
     LogInfo(
         "=============Not showing promotion window on homecoming, because some levels need to be skipped at this "
@@ -81,7 +81,9 @@ void ShopOffersSmartConfigurationHandler::RecordChoice(bool firstStart) {
 
 Task<std::optional<std::string>> ShopOffersSmartConfigurationHandler::GetEventWindowToShow(bool firstStart) {
     if (!_config) co_await LoadConfig();
-    if (!PassesGates(firstStart)) co_return std::nullopt;
+    if (!_config) co_return std::nullopt;
+    const auto& config = *_config;
+    if (!PassesGates(config, firstStart)) co_return std::nullopt;
 
     // Stable by insertion: an offer moves only past offers of a greater priority.
     for (std::size_t i = 1; i < _offers.size(); ++i)
@@ -90,7 +92,7 @@ Task<std::optional<std::string>> ShopOffersSmartConfigurationHandler::GetEventWi
     const int level = CurrentLevelIndex();
     std::vector<const ShopOfferStaticInfo*> available;
     for (const auto& offer : _offers) {
-        const auto* entry = FindPriorityEntry(offer);
+        const auto* entry = FindPriorityEntry(config, offer);
         const bool forcedOnly = entry && !entry->ForceShowLevels.empty();
         if (!forcedOnly && IsAvailable(offer)) {
             available.push_back(&offer);

@@ -73,8 +73,9 @@ private:
     Task<void> LoadConfig();
     // The one entry whose window name the offer's window type name contains; none when no entry matches. Throws
     // for two matches, an entry without a window name or a configuration without priorities.
-    const ShopOfferPriorityConfigInfo* FindPriorityEntry(const ShopOfferStaticInfo& offer) const;
-    bool PassesGates(bool firstStart) const;
+    static const ShopOfferPriorityConfigInfo* FindPriorityEntry(const ShopElementsConfig& config,
+                                                                const ShopOfferStaticInfo& offer);
+    bool PassesGates(const ShopElementsConfig& config, bool firstStart) const;
     bool IsAvailable(const ShopOfferStaticInfo& offer);
     void RecordChoice(bool firstStart);
     int CurrentLevelIndex() const;
