@@ -18,6 +18,7 @@
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
 #include "home/profile/profile_components.h"
+#include "home/shop/shop_installer.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "level/boosters/booster_views.h"
 #include "level/boosters/hammer_booster.h"
@@ -146,6 +147,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterProfileComponents(registry);
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
+    RegisterShopComponents(registry);
 }
 
 }  // namespace plumerin

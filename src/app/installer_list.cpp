@@ -13,6 +13,7 @@
 #include "economy/rewards/level_rewards_installer.h"
 #include "economy/user_data/user_data_installer.h"
 #include "home/home_window/home_installer.h"
+#include "home/shop/shop_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "level/boosters/boosters_installer.h"
 #include "level/flow/level_flow_installer.h"
@@ -48,6 +49,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<LevelFlowInstaller>("LevelFlowInstaller"),
         MakeInstallerEntry<LevelEndInstaller>("LevelEndInstaller"),
         MakeInstallerEntry<SkipLevelInstaller>("SkipLevelInstaller"),
+        MakeInstallerEntry<ShopInstaller>("ShopInstaller"),
         MakeInstallerEntry<BoostersInstaller>("BoostersInstaller"),
         MakeInstallerEntry<StackingInstaller>("StackingInstaller"),
         MakeInstallerEntry<LevelRoadInstaller>("LevelRoadInstaller"),

@@ -3,6 +3,7 @@
 #include "engine/gui/label.h"
 #include "engine/render/animation_clip_player.h"
 #include "engine/render/render_components.h"
+#include "home/shop/shop_installer.h"
 
 namespace plumerin {
 namespace {
@@ -20,6 +21,7 @@ HomeTest::HomeTest() {
     registry.Register<LivesTopPanelElement>("LivesTopPanelElement");
     registry.Register<HomeHUDController>("HomeHUDController");
     registry.Register<HomeHUDElement>("HomeHUDElement");
+    RegisterShopComponents(registry);
     registry.Register<HomeWindow>("HomeWindow");
     registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
     registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");

@@ -12,6 +12,7 @@
 #include "core/crash/crash_reporting.h"
 #include "core/sessions/app_sessions_handler.h"
 #include "economy/inventory/inventory_controller.h"
+#include "economy/shop/prepare_shop_command.h"
 #include "engine/di/command_binder.h"
 #include "home/loading/loading_tips.h"
 #include "level/flow/level_flow_controller.h"
@@ -58,6 +59,7 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<TryToInitializeInventoryController>()
         .ToCommand<PreDownloadAddressablesCommand>(LoadCompletion(3))
         .ToCommand<UpdateLoadingProgressCommand>(Progress(45))
+        .ToCommand<PrepareShopCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(55))
         .ToCommand<PreloadMainSceneCommand>()
         .ToCommand<ActivateMainSceneCommand>()

@@ -501,6 +501,13 @@ PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string
         PointerAt({static_cast<float>(*px), static_cast<float>(*py)}, 0.0);
         return {};
     }
+    if (command == "drag-at") {
+        const auto values = Integers(arguments, 4);
+        if (!values) return Answer::Fail("drag-at needs two points in pixels");
+        DragPointer({static_cast<float>((*values)[0]), static_cast<float>((*values)[1])},
+                    {static_cast<float>((*values)[2]), static_cast<float>((*values)[3])});
+        return {};
+    }
     if (command == "type") {
         _game->OnInput(TextEvent{std::string(arguments)});
         Step();

@@ -10,6 +10,8 @@
 #include "home/profile/new_avatar_unlocked_window.h"
 #include "home/profile/user_info_window.h"
 #include "home/profile/username_change_window.h"
+#include "home/shop/promotion_windows.h"
+#include "home/shop/shop_window.h"
 #include "level/ui/game_window.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
@@ -27,6 +29,12 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<PauseWindow>(),
         OpenerOf<HomeWindow>(),
         OpenerOf<LivesWindow>(),
+        OpenerOf<ShopWindow>(),
+        OpenerOf<NoAdsPromotionWindow>(),
+        OpenerOf<CupidsPromotionWindow>(),
+        OpenerOf<NewYearPromotionWindow>(),
+        OpenerOf<SantasOfferPromotionWindow>(),
+        OpenerOf<StarterPackPromotionWindow>(),
         OpenerOf<UnlockBoosterWindow>(UnlockBoosterWindowParameters{.BoosterType = BoosterType::Hammer}),
         OpenerOf<NewAvatarUnlockedWindow>(),
         OpenerOf<UserInfoWindow>(),

@@ -40,9 +40,8 @@ Task<void> AdBreakRewardEffect::Play(std::int32_t coins) {
     const auto label = _components.Instantiate(_templates.Get(CounterTemplate));
     auto& counter = Require<UIEffectsCounterView>(*label, "");
     counter.Init(coins);
-    const glm::vec2 screen = _canvasPart.ScreenSize();
-    auto options = std::make_shared<ParticleViewOptions>(glm::vec3(screen.x / 2.0f, screen.y / 2.0f, 0.0f),
-                                                         /*isScreenPoint=*/true, /*useOutOfScreenAttractor=*/false);
+    auto options = std::make_shared<ParticleViewOptions>(ScreenCentre(_canvasPart), /*isScreenPoint=*/true,
+                                                         /*useOutOfScreenAttractor=*/false);
     options->CounterView = Handle<UIEffectsCounterView>(&counter);
     co_await _effects.PlayEffect(EnumName(InventoryType::Coins), std::move(options));
 }

@@ -2,7 +2,9 @@
 
 #include "core/configs/settings_asset.h"
 #include "economy/lives/lives_config.h"
+#include "economy/rewards/general_rewards_settings.h"
 #include "economy/rewards/level_rewards_controller.h"
+#include "economy/shop/shop_config.h"
 
 namespace plumerin {
 
@@ -10,6 +12,8 @@ namespace plumerin {
 void GameDataDependenciesInstaller::InstallBindings(Container& container) {
     BindSettingsAsset<LivesConfig>(container, "LivesConfig");
     BindSettingsAsset<LevelRewardsConfig>(container, "LevelRewardsConfig");
+    BindSettingsAsset<ShopConfig>(container, "ShopConfig");
+    BindSettingsAsset<GeneralRewardsSettings>(container, "GeneralRewardsSettings");
 }
 
 }  // namespace plumerin

@@ -12,14 +12,6 @@
 namespace plumerin {
 namespace {
 
-// The middle of the screen in whole design pixels.
-glm::vec3 ScreenCentre(const UIEffectsHolder& canvasPart) {
-    const glm::vec2 visible = canvasPart.ScreenSize();
-    const int halfWidth = static_cast<int>(visible.x) / 2;
-    const int halfHeight = static_cast<int>(visible.y) / 2;
-    return {static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.0f};
-}
-
 std::int32_t ClampedProduct(std::int32_t a, std::int32_t b) {
     const auto product = static_cast<std::int64_t>(a) * b;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(product, std::numeric_limits<std::int32_t>::min(),

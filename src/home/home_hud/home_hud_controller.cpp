@@ -1,12 +1,14 @@
 #include "home/home_hud/home_hud_controller.h"
 
 #include "contracts/level/home_screen.h"
+#include "economy/shop/shop_handler.h"
 #include "engine/di/signal_bus.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/render/animation_clip_player.h"
 #include "engine/scene/component_registry.h"
 #include "home/home_window/home_window.h"
+#include "home/shop/shop_window.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/window_signals.h"
 
@@ -58,6 +60,7 @@ void HomeHUDController::OnCreated() {
         if (const auto top = _windows->CurrentWindow()) SetUpHUD(top->WindowName());
     }));
     SetWindowOpener<HomeWindow>(HomeHUDType::Home);
+    if (_container->HasBinding<IStarterPackHandler>()) SetWindowOpener<ShopWindow>(HomeHUDType::Shop);
 }
 
 void HomeHUDController::SetWindowOpener(HomeHUDType type, TypeId windowType, WindowOpener opener) {

@@ -1,4 +1,5 @@
-// Binds the home screen's pop-up actions: the booster unlock and, last of all, the lives window.
+// Binds the home screen's pop-up actions: the shop's promotion first, the booster unlock and, last of all, the lives
+// window.
 #pragma once
 
 #include "core/installers/auto_inject_installer.h"

@@ -8,13 +8,17 @@
 namespace plumerin {
 namespace {
 
-// Leaves input usable however a pass ends: a failing or cancelled action must not keep the blocker on.
+// Leaves input usable however a pass ends: a failing or cancelled action must not keep the blocker on. A pass
+// cancelled at shutdown may end after the interface, blocker included, has gone.
 struct UnblockOnExit {
-    UIBlocker& Blocker;
-    bool Armed = true;
+    explicit UnblockOnExit(UIBlocker& blocker) : Blocker(blocker), Alive(blocker.weak_from_this()) {}
+    UnblockOnExit(const UnblockOnExit&) = delete;
+    UnblockOnExit& operator=(const UnblockOnExit&) = delete;
     ~UnblockOnExit() {
-        if (Armed) Blocker.UnBlockUI();
+        if (!Alive.expired()) Blocker.UnBlockUI();
     }
+    UIBlocker& Blocker;
+    std::weak_ptr<Component> Alive;
 };
 
 }  // namespace
@@ -31,7 +35,7 @@ Task<void> AutomaticActionsSequenceByPriorityHandler::LaunchAutomaticActionIfAny
         ordered.emplace_back(std::make_pair(action->Priority(), ordered.size()), action);
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    UnblockOnExit guard{_blocker};
+    UnblockOnExit guard(_blocker);
     _blocker.BlockUI();
     for (const auto& [key, action] : ordered) {
         if (!action->CanBeTriggered()) continue;

@@ -6,6 +6,7 @@
 #include "engine/scene/template.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <string>
 
@@ -30,5 +31,9 @@ private:
     std::string _effectsParent;
     std::string _boosterModeUIEffect;
 };
+
+// The middle of the canvas's screen in whole design pixels, where reward flights that belong to no button start;
+// the design size stands in while the canvas has not been given its window.
+glm::vec3 ScreenCentre(const UIEffectsHolder& canvasPart);
 
 }  // namespace plumerin
