@@ -6,6 +6,7 @@
 #include "core/notifications/notifications_request_view.h"
 #include "core/tools/development_objects.h"
 #include "core/tools/video_player_controller.h"
+#include "economy/leagues/leagues_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/services/video/frame_sequence_video.h"
 #include "home/boosters/unlock_booster_window.h"
@@ -22,6 +23,7 @@
 #include "level/state/revive/revive_effect.h"
 #include "level/ui/game_window_installer.h"
 #include "level/ui/level_end/confetti_shower.h"
+#include "level/ui/level_end/leagues_gameplay_window.h"
 #include "level/ui/level_end/level_completed_view.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
@@ -143,6 +145,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<ConfettiShower>("ConfettiShower");
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
+    RegisterLeaguesComponents(registry);
+    registry.Register<LeaguesGameplayWindow>("LeaguesGameplayWindow");
 }
 
 }  // namespace plumerin

@@ -1,5 +1,6 @@
 #include "app/playtest/window_openers.h"
 
+#include "economy/leagues/leagues_window.h"
 #include "home/boosters/unlock_booster_window.h"
 #include "home/home_window/home_window.h"
 #include "home/lives/lives_window.h"
@@ -7,6 +8,7 @@
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
 #include "level/ui/game_window.h"
+#include "level/ui/level_end/leagues_gameplay_window.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
@@ -34,6 +36,9 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<RestartWindow>(),
         OpenerOf<LevelCompletedWindow>(),
         OpenerOf<LevelFailedWindow>(),
+        OpenerOf<LeaguesWindow>(),
+        OpenerOf<LeaguesGameplayWindow>(),
+        OpenerOf<LeaguesTutorialWindow>(),
     };
 }
 

@@ -6,11 +6,21 @@
 #include "engine/gui/canvas_group.h"
 #include "engine/render/animation_clip_player.h"
 #include "engine/scene/component_registry.h"
+#include "economy/leagues/leagues_window.h"
+#include "economy/leagues/tournaments_installer.h"
 #include "home/home_window/home_window.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/window_signals.h"
 
 namespace plumerin {
+namespace {
+
+Task<std::shared_ptr<UIWindow>> OpenLeagues(std::shared_ptr<ITournamentService> leagues, UIHandler& windows) {
+    if (!leagues->GetTournamentData()->Current) leagues->StartNextLeague();
+    co_return co_await windows.CreateWindow<LeaguesWindow>();
+}
+
+}  // namespace
 
 void HomeHUDElement::Load(const TemplateAttributes& attributes) {
     _elementType = attributes.Enum("type", HomeHUDType::Home);
@@ -58,14 +68,29 @@ void HomeHUDController::OnCreated() {
         if (const auto top = _windows->CurrentWindow()) SetUpHUD(top->WindowName());
     }));
     SetWindowOpener<HomeWindow>(HomeHUDType::Home);
+    SetUpLeagues();
 }
 
-void HomeHUDController::SetWindowOpener(HomeHUDType type, TypeId windowType, WindowOpener opener) {
-    _targets.insert_or_assign(type, Target{windowType, std::move(opener)});
+void HomeHUDController::SetUpLeagues() {
+    const auto leagues = _container->TryResolveShared<ITournamentService>();
+    if (!leagues) return;
+    _targets.insert_or_assign(
+        HomeHUDType::Leagues,
+        Target{TypeId::Of<LeaguesWindow>(),
+               [leagues](UIHandler& windows) { return OpenLeagues(leagues, windows); },
+               [leagues] { return AreLeaguesAvailable(*leagues); }});
     RefreshButtons();
 }
 
-bool HomeHUDController::CanOpen(HomeHUDType type) const { return _targets.contains(type); }
+void HomeHUDController::SetWindowOpener(HomeHUDType type, TypeId windowType, WindowOpener opener) {
+    _targets.insert_or_assign(type, Target{windowType, std::move(opener), nullptr});
+    RefreshButtons();
+}
+
+bool HomeHUDController::CanOpen(HomeHUDType type) const {
+    const auto target = _targets.find(type);
+    return target != _targets.end() && Allows(target->second);
+}
 
 void HomeHUDController::RefreshButtons() {
     for (auto* element : Elements()) element->SetInteractable(CanOpen(element->ElementType()));
@@ -78,6 +103,7 @@ bool HomeHUDController::IsLevelSceneLoaded() const {
 
 void HomeHUDController::SetUpHUD(const std::string& windowName) {
     if (IsLevelSceneLoaded()) return;
+    RefreshButtons();
     bool matched = false;
     for (auto* element : Elements()) {
         const bool active = element->WindowName() == windowName;
@@ -93,7 +119,7 @@ void HomeHUDController::SetUpHUD(const std::string& windowName) {
 // is never stranded under the second one.
 Task<void> HomeHUDController::OpenHudElementWindow(HomeHUDType type) {
     const auto target = _targets.find(type);
-    if (target == _targets.end() || _switching) co_return;
+    if (target == _targets.end() || _switching || !Allows(target->second)) co_return;
     if (type == HomeHUDType::Home && IsLevelSceneLoaded()) {
         // A shop opened during a level closes and nothing opens in its place.
         _previousWindow = std::exchange(_currentWindow, std::nullopt);
