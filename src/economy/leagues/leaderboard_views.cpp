@@ -1,10 +1,12 @@
 #include "economy/leagues/leaderboard_views.h"
 
 #include "core/sounds/sounds_player.h"
+#include "economy/leagues/league_chain_views.h"
 #include "economy/leagues/leagues_asset_repository.h"
 #include "economy/profile/user_avatar_handler.h"
 #include "engine/async/scheduler.h"
 #include "engine/base/text.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
@@ -91,6 +93,7 @@ void LeaderboardTopCellView::Load(const TemplateAttributes& attributes) {
     LeaderboardCellView::Load(attributes);
     _rewardBackgroundPath = attributes.String("rewardBackground", "Reward");
     _rewardTextPath = attributes.String("rewardText", "Reward/Amount");
+    _rewardIconPath = attributes.String("rewardIcon", "Reward/Icon");
 }
 
 void LeaderboardTopCellView::Decorate(const LeaderboardCellStyle& style) {
@@ -98,8 +101,9 @@ void LeaderboardTopCellView::Decorate(const LeaderboardCellStyle& style) {
     Require<Image>(Object(), _rewardBackgroundPath).SetSprite(style.RewardBackground);
 }
 
-void LeaderboardTopCellView::SetReward(std::int32_t amount) {
+void LeaderboardTopCellView::SetReward(std::int32_t amount, const std::string& icon) {
     Require<Label>(Object(), _rewardTextPath).SetText(Format("x{0}", amount));
+    Require<Image>(Object(), _rewardIconPath).SetSprite(icon);
 }
 
 void LeaguesRankTooltipView::Load(const TemplateAttributes& attributes) {
@@ -164,6 +168,16 @@ void LeaderboardSectionView::Construct(ITournamentService& tournaments, LeaguesA
 
 ScrollView& LeaderboardSectionView::Scroll() const { return Require<ScrollView>(Object(), _scrollPath); }
 
+// The list's own scrolling needs its axis; the player's drags are kept off it instead.
+// The rows' places as of now: they are read right after the list was filled or moved.
+void LeaderboardSectionView::RefreshLayout() {
+    if (auto* canvas = Object().GetComponentInParent<Canvas>()) canvas->Refresh();
+}
+
+void LeaderboardSectionView::AllowUserScrolling(bool allowed) {
+    Require<CanvasGroup>(Object(), _scrollPath).BlocksRaycasts = allowed;
+}
+
 std::pair<std::int32_t, std::int32_t> LeaderboardSectionView::ShownRange(std::int32_t rank, std::int32_t recordCount) {
     return {std::max(rank - DisplayUsersOffset - 1, MinStartIndex), std::min(rank + DisplayUsersOffset - 1, recordCount)};
 }
@@ -223,8 +237,8 @@ Task<void> LeaderboardSectionView::ScrollToPlayer(float duration) {
         co_await ScrollPlayerFromPreviousPosition(duration);
     else
         co_await ScrollToPlayerAsync(duration);
+    AllowUserScrolling(true);
     auto& scroll = Scroll();
-    scroll.Axes[Vertical] = true;
     scroll.SetOffset(scroll.Offset());
     if (!_playerRow || _playerRow->Record().Rank < 5) co_return;
     const auto config = _tournaments->Config();
@@ -238,9 +252,10 @@ Task<void> LeaderboardSectionView::ScrollToPlayer(float duration) {
 Task<void> LeaderboardSectionView::ScrollToPlayerAsync(float scrollDuration) {
     if (!_playerRow) co_return;
     auto& scroll = Scroll();
+    RefreshLayout();
     const float target = ScrollRectExtensions::GetNormalizedPositionToCenter(
         scroll, Require<RectTransform>(_playerRow->Object(), ""), Vertical);
-    scroll.Axes[Vertical] = false;
+    AllowUserScrolling(false);
     co_await TweenScrollTo(target, scrollDuration);
     Detach(_sounds->PlayShort(std::string(PlaceDefinedSound)));
     co_await _tweens->PunchPosition(_playerRow->Object(), glm::vec3(0.1f), _scaleDuration, 10, 1.0f)
@@ -258,9 +273,10 @@ Task<void> LeaderboardSectionView::ScrollPlayerFromPreviousPosition(float durati
         co_return;
     }
     auto& scroll = Scroll();
-    scroll.Axes[Vertical] = false;
+    AllowUserScrolling(false);
+    RefreshLayout();
     ScrollRectExtensions::ScrollToCenter(scroll, Require<RectTransform>(previous->Object(), ""), Vertical);
-    co_await _scheduler->NextFrame(DestroyToken());
+    RefreshLayout();
     const float target = ScrollRectExtensions::GetNormalizedPositionToCenter(
         scroll, Require<RectTransform>(_playerRow->Object(), ""), Vertical);
     previous->Hide();
@@ -279,7 +295,7 @@ Task<void> LeaderboardSectionView::ScrollPlayerFromPreviousPosition(float durati
         .WaitOrKill(DestroyToken());
     co_await _scheduler->Delay(_scrollToPlayerDelay, DestroyToken());
     co_await TweenScrollTo(target, duration);
-    co_await _scheduler->NextFrame(DestroyToken());
+    RefreshLayout();
     const auto to = Require<RectTransform>(_playerRow->Object(), "").Rect().Center() - own.Min();
     if (placed.Position() != to) {
         const auto start = placed.Position();
@@ -309,7 +325,8 @@ void LeaderboardTopSectionView::Load(const TemplateAttributes& attributes) {
 }
 
 void LeaderboardTopSectionView::Construct(LeaguesAssetRepository& assets, IUserAvatarHandler& avatars,
-                                          ISoundsPlayer& sounds, TweenRunner& tweens) {
+                                          ISoundsPlayer& sounds, TweenRunner& tweens, LeagueRewardIcons& icons) {
+    _icons = &icons;
     _assets = &assets;
     _avatars = &avatars;
     _sounds = &sounds;
@@ -335,7 +352,8 @@ void LeaderboardTopSectionView::UpdateView(const TournamentDataPtr& data) {
         if (isPlayer) _playerCell = &cell;
         cell.Decorate(isPlayer ? _assets->CurrentCell : _assets->TopCell);
         const auto& extras = data->Current->TopThreePlaceAddReward;
-        cell.SetReward(i < extras.size() ? extras[i].Amount : 0);
+        if (i < extras.size())
+            cell.SetReward(extras[i].Amount, _icons->IconOf(extras[i].Type));
         cell.Initialize(record, AvatarSprite(*_avatars, record.Profile.get()), icon);
     }
 }

@@ -24,6 +24,7 @@ class ScrollView;
 class TemplateLibrary;
 class TweenRunner;
 struct LeaderboardCellStyle;
+struct LeagueRewardIcons;
 struct LeaguesAssetRepository;
 
 inline constexpr std::string_view TopThreeReachedSound = "Quindle_Leagues_top_3_reaching_2.1.ogg";
@@ -74,14 +75,16 @@ protected:
 // A row of the top three, with the extra reward of its place.
 class LeaderboardTopCellView final : public LeaderboardCellView {
 public:
-    // Adds `rewardBackground` and `rewardText`.
+    // Adds `rewardBackground`, `rewardText` and `rewardIcon`.
     void Load(const TemplateAttributes& attributes);
     void Decorate(const LeaderboardCellStyle& style) override;
-    void SetReward(std::int32_t amount);
+    // The amount, with the picture of its kind.
+    void SetReward(std::int32_t amount, const std::string& icon);
 
 private:
     std::string _rewardBackgroundPath;
     std::string _rewardTextPath;
+    std::string _rewardIconPath;
 };
 
 // Says whether the player's place leads to promotion or demotion, pinned to the player's row.
@@ -133,6 +136,8 @@ protected:
 
 private:
     ScrollView& Scroll() const;
+    void AllowUserScrolling(bool allowed);
+    void RefreshLayout();
     Task<void> TweenScrollTo(float position, float duration);
     LeaderboardCellView& SpawnRow(SceneObject& parent, const LeaderboardRecord& record, bool isPlayer);
 
@@ -165,7 +170,7 @@ public:
     // `cells`: the three rows' paths, first place first; `punchDuration` in seconds.
     void Load(const TemplateAttributes& attributes);
     void Construct(LeaguesAssetRepository& assets, IUserAvatarHandler& avatars, ISoundsPlayer& sounds,
-                   TweenRunner& tweens);
+                   TweenRunner& tweens, LeagueRewardIcons& icons);
 
     void Initialize(const TournamentDataPtr& data) override;
     void UpdateView(const TournamentDataPtr& data) override;
@@ -178,6 +183,7 @@ private:
     IUserAvatarHandler* _avatars = nullptr;
     ISoundsPlayer* _sounds = nullptr;
     TweenRunner* _tweens = nullptr;
+    LeagueRewardIcons* _icons = nullptr;
     LeaderboardTopCellView* _playerCell = nullptr;
 };
 

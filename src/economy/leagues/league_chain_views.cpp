@@ -16,6 +16,7 @@
 #include "ui/effects/particle_view_options.h"
 #include "ui/effects/ui_effects_provider.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plumerin {
@@ -104,8 +105,12 @@ Task<void> LeagueInfoTooltipView::Show(LeaguesBanchItemView& item) {
     auto& own = Require<RectTransform>(Object(), "");
     const auto& target = Require<RectTransform>(item.Object(), "").Rect();
     const auto* parent = Object().Parent() ? Object().Parent()->GetComponent<RectTransform>() : nullptr;
-    if (parent) own.SetPosition(glm::vec2(target.Center().x - parent->Rect().X - parent->Rect().Width * 0.5f,
-                                          own.Position().y));
+    // Under the held league, kept inside the chain's width.
+    if (parent) {
+        const float reach = std::max(0.0f, (parent->Rect().Width - own.Size().x) * 0.5f);
+        const float x = target.Center().x - parent->Rect().X - parent->Rect().Width * 0.5f;
+        own.SetPosition(glm::vec2(std::clamp(x, -reach, reach), own.Position().y));
+    }
     Object().SetActive(true);
     FillRewards(item.ConfigLeague());
     co_await FadeTo(1.0f, _showDuration).WaitOrKill(DestroyToken());

@@ -29,10 +29,12 @@ void TournamentsInstaller::InstallBindings(Container& container) {
 }
 
 Task<void> InitTournamentService::Execute() {
+    const auto service = _container.TryResolveShared<ITournamentService>();
+    if (!service) co_return;
     auto tournaments = co_await _configs.LoadConfigOfType<TournamentsConfig>("TournamentsConfig");
     auto bots = co_await _configs.LoadConfigOfType<BotsConfig>("BotsConfig");
     if (tournaments && bots) ValidateLeagueConfigs(*tournaments, *bots);
-    _tournaments.Initialize(std::move(tournaments), std::move(bots));
+    service->Initialize(std::move(tournaments), std::move(bots));
 }
 
 Task<void> TryCreateLeaguesTournamentCommand::Execute() {

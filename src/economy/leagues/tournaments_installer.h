@@ -4,6 +4,7 @@
 
 #include "core/installers/auto_inject_installer.h"
 #include "engine/di/command.h"
+#include "engine/di/container.h"
 
 namespace plumerin {
 
@@ -19,17 +20,18 @@ public:
 // Whether leagues may be played now: their own availability rule, asked of the league service.
 bool AreLeaguesAvailable(const ITournamentService& tournaments);
 
-// Once the main scene is up: loads both packed configurations and hands them to the league service.
+// Once the main scene is up: loads both packed configurations and hands them to the league service. A game
+// built without leagues has nothing to give them to.
 class InitTournamentService final : public Command {
 public:
-    InitTournamentService(ITournamentService& tournaments, OnDemandConfigLoader& configs)
-        : _tournaments(tournaments), _configs(configs) {}
+    InitTournamentService(Container& container, OnDemandConfigLoader& configs)
+        : _container(container), _configs(configs) {}
 
 protected:
     Task<void> Execute() override;
 
 private:
-    ITournamentService& _tournaments;
+    Container& _container;
     OnDemandConfigLoader& _configs;
 };
 

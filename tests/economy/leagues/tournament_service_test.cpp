@@ -2,6 +2,7 @@
 
 #include "core/analytics/level_analytics_services.h"
 #include "economy/economy_fixture.h"
+#include "economy/leagues/league_chain_views.h"
 #include "economy/leagues/tournaments_installer.h"
 #include "economy/profile/profile_settings.h"
 #include "economy/user_data/user_data_handler.h"
@@ -302,6 +303,45 @@ TEST(LeagueService, NothingIsSavedBeforeTheConfigurationsArrive) {
     early->Save().Detach();
     EXPECT_EQ(folder.Converter->Writes("TournamentSave.json"), 0);
     EXPECT_FALSE(AreLeaguesAvailable(*early));
+}
+
+// The first league starts on winning the level before the unlock level and brings no point; an ended league stays
+// current, so a later win scores in it and starts nothing.
+TEST(LeagueLevelEnd, TheFirstWinBeforeTheUnlockStartsALeagueAndLaterWinsScore) {
+    Leagues leagues;
+    const auto win = [&leagues] {
+        std::make_shared<TryCreateLeaguesTournamentCommand>(*leagues.service, leagues.level)->ExecuteCommand({}).Detach();
+        std::make_shared<ReportTournamentScoreCommand>(*leagues.service)->ExecuteCommand({}).Detach();
+    };
+    leagues.level.Saved.currentLevelIndex = 3;
+    win();
+    EXPECT_FALSE(leagues.Data()->Current) << "two levels before the unlock";
+    leagues.level.Saved.currentLevelIndex = 4;
+    win();
+    ASSERT_TRUE(leagues.Data()->Current);
+    EXPECT_TRUE(leagues.Data()->IsFirstCreated);
+    EXPECT_EQ(leagues.Data()->Save->Score, 0);
+
+    leagues.level.Saved.currentLevelIndex = 5;
+    win();
+    EXPECT_EQ(leagues.Data()->Save->Score, 1);
+    EXPECT_FALSE(leagues.Data()->IsFirstCreated);
+    leagues.clock->Now = Start + TimeSpan::FromDays(5);
+    win();
+    EXPECT_EQ(leagues.Data()->Save->Score, 2);
+    EXPECT_EQ(leagues.Data()->Save->StartDate, Start) << "the ended league is still the current one";
+}
+
+TEST(LeagueRewardText, InfiniteLivesBeyondAnHourShowAsHours) {
+    struct Case {
+        Reward Given;
+        const char* Shown;
+    };
+    for (const auto& [given, shown] : {Case{{InventoryType::InfinityLives, 60, "{0}m"}, "60m"},
+                                       Case{{InventoryType::InfinityLives, 90, "{0}m"}, "1.5h"},
+                                       Case{{InventoryType::InfinityLives, 120, "{0}m"}, "2h"},
+                                       Case{{InventoryType::BoosterHammer, 120, "x{0}"}, "x120"}})
+        EXPECT_EQ(RewardAmountText(given), shown) << given.Amount;
 }
 
 TEST(LeagueConfigs, TheShippedShapeIsCheckedWithTheFaultNamed) {
