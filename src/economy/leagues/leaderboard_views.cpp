@@ -113,12 +113,15 @@ void LeaguesRankTooltipView::Load(const TemplateAttributes& attributes) {
     _showDuration = attributes.Float("showDuration", _showDuration);
 }
 
+Tween FadeGroup(TweenRunner& tweens, CanvasGroup& group, float alpha, float speed) {
+    const float distance = std::abs(group.Alpha - alpha);
+    return tweens.Fade([&group] { return group.Alpha; }, [&group](const float& a) { group.Alpha = a; }, alpha,
+                       speed > 0.0f ? distance / speed : 0.0f);
+}
+
 Tween LeaguesRankTooltipView::FadeTo(float alpha, float speed) {
     _fade.Kill();
-    auto& group = Require<CanvasGroup>(Object(), "");
-    const float distance = std::abs(group.Alpha - alpha);
-    _fade = _tweens->Fade([&group] { return group.Alpha; }, [&group](const float& a) { group.Alpha = a; }, alpha,
-                          speed > 0.0f ? distance / speed : 0.0f);
+    _fade = FadeGroup(*_tweens, Require<CanvasGroup>(Object(), ""), alpha, speed);
     return _fade;
 }
 
@@ -180,11 +183,6 @@ void LeaderboardSectionView::AllowUserScrolling(bool allowed) {
 
 std::pair<std::int32_t, std::int32_t> LeaderboardSectionView::ShownRange(std::int32_t rank, std::int32_t recordCount) {
     return {std::max(rank - DisplayUsersOffset - 1, MinStartIndex), std::min(rank + DisplayUsersOffset - 1, recordCount)};
-}
-
-void LeaderboardSectionView::Initialize(const TournamentDataPtr& data) {
-    ALeaguesView::Initialize(data);
-    UpdateView(data);
 }
 
 LeaderboardCellView& LeaderboardSectionView::SpawnRow(SceneObject& parent, const LeaderboardRecord& record,
@@ -331,11 +329,6 @@ void LeaderboardTopSectionView::Construct(LeaguesAssetRepository& assets, IUserA
     _avatars = &avatars;
     _sounds = &sounds;
     _tweens = &tweens;
-}
-
-void LeaderboardTopSectionView::Initialize(const TournamentDataPtr& data) {
-    ALeaguesView::Initialize(data);
-    UpdateView(data);
 }
 
 void LeaderboardTopSectionView::UpdateView(const TournamentDataPtr& data) {

@@ -16,6 +16,7 @@
 
 namespace plumerin {
 
+class CanvasGroup;
 class ComponentRegistry;
 class FrameScheduler;
 class ISoundsPlayer;
@@ -120,7 +121,6 @@ public:
                    ISoundsPlayer& sounds, TweenRunner& tweens, FrameScheduler& scheduler, TemplateLibrary& templates,
                    ComponentRegistry& components);
 
-    void Initialize(const TournamentDataPtr& data) override;
     void UpdateView(const TournamentDataPtr& data) override;
     void OpenAnimationFinished() override;
 
@@ -172,7 +172,6 @@ public:
     void Construct(LeaguesAssetRepository& assets, IUserAvatarHandler& avatars, ISoundsPlayer& sounds,
                    TweenRunner& tweens, LeagueRewardIcons& icons);
 
-    void Initialize(const TournamentDataPtr& data) override;
     void UpdateView(const TournamentDataPtr& data) override;
     void OpenAnimationFinished() override;
 
@@ -186,6 +185,9 @@ private:
     LeagueRewardIcons* _icons = nullptr;
     LeaderboardTopCellView* _playerCell = nullptr;
 };
+
+// Fades a group to `alpha` at `speed` alpha units a second.
+Tween FadeGroup(TweenRunner& tweens, CanvasGroup& group, float alpha, float speed);
 
 // The avatar picture of a profile, empty for an unknown avatar.
 std::string AvatarSprite(const IUserAvatarHandler& avatars, const UserProfile* profile);

@@ -3,6 +3,7 @@
 #include "contracts/level/level_complete_animation_config.h"
 #include "core/sounds/sounds_player.h"
 #include "economy/inventory/inventory_controller.h"
+#include "economy/leagues/leaderboard_views.h"
 #include "economy/leagues/leagues_asset_repository.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
@@ -92,10 +93,7 @@ void LeagueInfoTooltipView::OnCreated() {
 
 Tween LeagueInfoTooltipView::FadeTo(float alpha, float speed) {
     _fade.Kill();
-    auto& group = Require<CanvasGroup>(Object(), "");
-    const float distance = std::abs(group.Alpha - alpha);
-    _fade = _tweens->Fade([&group] { return group.Alpha; }, [&group](const float& a) { group.Alpha = a; }, alpha,
-                          speed > 0.0f ? distance / speed : 0.0f);
+    _fade = FadeGroup(*_tweens, Require<CanvasGroup>(Object(), ""), alpha, speed);
     return _fade;
 }
 
@@ -147,11 +145,6 @@ void LeaguesBanchView::Construct(ITournamentService& tournaments, LeaguesAssetRe
     _assets = &assets;
     _templates = &templates;
     _components = &components;
-}
-
-void LeaguesBanchView::Initialize(const TournamentDataPtr& data) {
-    ALeaguesView::Initialize(data);
-    UpdateView(data);
 }
 
 // Each build shows every league once.

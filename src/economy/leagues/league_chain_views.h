@@ -117,7 +117,6 @@ public:
     void Construct(ITournamentService& tournaments, LeaguesAssetRepository& assets, TemplateLibrary& templates,
                    ComponentRegistry& components);
 
-    void Initialize(const TournamentDataPtr& data) override;
     void UpdateView(const TournamentDataPtr& data) override;
 
 protected:

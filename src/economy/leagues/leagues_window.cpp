@@ -19,7 +19,10 @@
 
 namespace plumerin {
 
-void ALeaguesView::Initialize(const TournamentDataPtr& /*data*/) { Object().SetActive(true); }
+void ALeaguesView::Initialize(const TournamentDataPtr& data) {
+    Object().SetActive(true);
+    UpdateView(data);
+}
 
 void LeaguesWindow::Load(const TemplateAttributes& attributes) {
     UIWindow::Load(attributes);
@@ -114,11 +117,6 @@ void LeaguesHeaderView::Load(const TemplateAttributes& attributes) {
 void LeaguesHeaderView::Construct(LeaguesAssetRepository& assets, WallClock& clock) {
     _assets = &assets;
     _clock = &clock;
-}
-
-void LeaguesHeaderView::Initialize(const TournamentDataPtr& data) {
-    ALeaguesView::Initialize(data);
-    UpdateView(data);
 }
 
 void LeaguesHeaderView::UpdateView(const TournamentDataPtr& data) {

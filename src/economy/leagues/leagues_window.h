@@ -28,7 +28,7 @@ inline constexpr std::string_view LeaguesTutorialId = "QuindleLeagues";
 // The base of every view of the leagues windows, which drive it.
 class ALeaguesView : public Component {
 public:
-    // Shows the view; the views that read the snapshot then fill themselves from it.
+    // Shows the view, then fills it from the snapshot.
     virtual void Initialize(const TournamentDataPtr& data);
     virtual void UpdateView(const TournamentDataPtr& /*data*/) {}
     // The window has finished opening.
@@ -77,7 +77,6 @@ public:
     void Load(const TemplateAttributes& attributes);
     void Construct(LeaguesAssetRepository& assets, WallClock& clock);
 
-    void Initialize(const TournamentDataPtr& data) override;
     void UpdateView(const TournamentDataPtr& data) override;
 
 private:
