@@ -120,9 +120,11 @@ TEST_F(LeaguesRoadTest, AWinLiftsThePlayersRowToItsNewPlaceWithTheRise) {
 TEST_F(LeaguesRoadTest, ALeagueEndsWithTheClockPaysAndLeadsToTheNext) {
     std::string bots;
     for (int i = 0; i < 29; ++i)
-        bots += std::string(i ? "," : "") + R"({"Username":"Rival)" + std::to_string(i) + R"(","AvatarID":1,"AvatarFrameID":0})";
+        bots += std::string(i ? "," : "") + R"({"Username":"Rival)" + std::to_string(i) +
+                R"(","AvatarID":1,"AvatarFrameID":0})";
     WriteSave("TournamentSave.json", R"({"LeagueId":"Sprout","Score":50,"StartDate":"2026-03-07T14:00:00Z",)"
-                                     R"("EndDate":"2026-03-10T14:00:00Z","Bots":[)" + bots + "]}");
+                                     R"("EndDate":"2026-03-10T14:00:00Z","Bots":[)" +
+                                         bots + "]}");
     Start(AtLevel20());
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Send("clock 7200")["ok"]);

@@ -169,6 +169,9 @@ void LeaderboardSectionView::Construct(ITournamentService& tournaments, LeaguesA
     _pool.emplace(templates, components, _rowAddress);
 }
 
+// Found once: after its first showing the tooltip lives under a row, not at its path.
+void LeaderboardSectionView::OnCreated() { _tooltip = &Require<LeaguesRankTooltipView>(Object(), _tooltipPath); }
+
 ScrollView& LeaderboardSectionView::Scroll() const { return Require<ScrollView>(Object(), _scrollPath); }
 
 // The list's own scrolling needs its axis; the player's drags are kept off it instead.
@@ -182,7 +185,8 @@ void LeaderboardSectionView::AllowUserScrolling(bool allowed) {
 }
 
 std::pair<std::int32_t, std::int32_t> LeaderboardSectionView::ShownRange(std::int32_t rank, std::int32_t recordCount) {
-    return {std::max(rank - DisplayUsersOffset - 1, MinStartIndex), std::min(rank + DisplayUsersOffset - 1, recordCount)};
+    return {std::max(rank - DisplayUsersOffset - 1, MinStartIndex),
+            std::min(rank + DisplayUsersOffset - 1, recordCount)};
 }
 
 LeaderboardCellView& LeaderboardSectionView::SpawnRow(SceneObject& parent, const LeaderboardRecord& record,
@@ -197,7 +201,7 @@ void LeaderboardSectionView::UpdateView(const TournamentDataPtr& data) {
     _data = data;
     _leagueIcon = data->Current ? (*_assets)[data->Current->Id].IconWithStroke : std::string();
     // The tooltip leaves the row it was pinned to before the rows go back to the pool.
-    Require<LeaguesRankTooltipView>(Object(), _tooltipPath).Object().SetActive(false);
+    _tooltip->Object().SetActive(false);
     for (auto* row : _rows) _pool->Despawn(*row);
     _rows.clear();
     _playerRow = nullptr;
@@ -241,7 +245,7 @@ Task<void> LeaderboardSectionView::ScrollToPlayer(float duration) {
     if (!_playerRow || _playerRow->Record().Rank < 5) co_return;
     const auto config = _tournaments->Config();
     const bool promotion = config && _data->NormalizeRank <= config->NormalizedRankToPromoteNext;
-    auto& tooltip = Require<LeaguesRankTooltipView>(Object(), _tooltipPath);
+    auto& tooltip = *_tooltip;
     co_await tooltip.Show(&_playerRow->Object(), promotion);
     co_await _scheduler->Delay(_tooltipDuration, DestroyToken());
     co_await tooltip.Hide();
@@ -345,8 +349,7 @@ void LeaderboardTopSectionView::UpdateView(const TournamentDataPtr& data) {
         if (isPlayer) _playerCell = &cell;
         cell.Decorate(isPlayer ? _assets->CurrentCell : _assets->TopCell);
         const auto& extras = data->Current->TopThreePlaceAddReward;
-        if (i < extras.size())
-            cell.SetReward(extras[i].Amount, _icons->IconOf(extras[i].Type));
+        if (i < extras.size()) cell.SetReward(extras[i].Amount, _icons->IconOf(extras[i].Type));
         cell.Initialize(record, AvatarSprite(*_avatars, record.Profile.get()), icon);
     }
 }

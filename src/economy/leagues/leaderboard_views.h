@@ -132,6 +132,7 @@ public:
     static std::pair<std::int32_t, std::int32_t> ShownRange(std::int32_t rank, std::int32_t recordCount);
 
 protected:
+    void OnCreated() override;
     void OnDestroyed() override;
 
 private:
@@ -160,6 +161,8 @@ private:
     std::optional<LeaderboardCellView::Pool> _pool;
     TournamentDataPtr _data;
     std::string _leagueIcon;
+    // Never destroyed before this view: it moves between rows that the pool keeps.
+    LeaguesRankTooltipView* _tooltip = nullptr;
     LeaderboardCellView* _playerRow = nullptr;
     std::vector<LeaderboardCellView*> _rows;
 };

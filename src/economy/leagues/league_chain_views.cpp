@@ -163,10 +163,12 @@ void LeaguesBanchView::UpdateView(const TournamentDataPtr& data) {
         auto& item = Require<LeaguesBanchItemView>(*object, "");
         item.Initialize(leagues[i], entry.Icon, data->Current && entry.Id == data->Current->Id);
         object->SetActive(true);
-        _itemEvents.Add(item.PointerDown.Connect([&tooltip](LeaguesBanchItemView& held) { Detach(tooltip.Show(held)); }));
+        _itemEvents.Add(
+            item.PointerDown.Connect([&tooltip](LeaguesBanchItemView& held) { Detach(tooltip.Show(held)); }));
         _itemEvents.Add(item.PointerUp.Connect([&tooltip](LeaguesBanchItemView& held) { Detach(tooltip.Hide(held)); }));
         _built.push_back(object);
-        if (i + 1 < leagues.size()) _built.push_back(InstantiateUnder(content, *_templates, *_components, _separatorAddress));
+        if (i + 1 < leagues.size())
+            _built.push_back(InstantiateUnder(content, *_templates, *_components, _separatorAddress));
     }
 }
 
@@ -230,7 +232,8 @@ void NextLeagueView::ShowRewards(const std::vector<Reward>& rewards) {
     for (auto* view : views) view->Object().SetActive(false);
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         if (i >= views.size())
-            views.push_back(&Require<RewardView>(*InstantiateUnder(holder, *_templates, *_components, _rewardAddress), ""));
+            views.push_back(
+                &Require<RewardView>(*InstantiateUnder(holder, *_templates, *_components, _rewardAddress), ""));
         views[i]->Initialize(_icons->IconOf(rewards[i].Type), RewardAmountText(rewards[i]));
         views[i]->Object().SetActive(true);
     }

@@ -7,7 +7,6 @@
 #include "engine/base/random.h"
 #include "engine/platform/wall_clock.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -184,8 +183,7 @@ void TournamentService::StartNextLeague() {
     record->Bots = std::move(bots);
     _save = std::move(record);
     _cached.reset();
-    _analytics.StartLeague(previous->Current ? std::optional(previous->Current->Id) : std::nullopt,
-                           previous->Next.Id);
+    _analytics.StartLeague(previous->Current ? std::optional(previous->Current->Id) : std::nullopt, previous->Next.Id);
     auto fresh = GetTournamentData();
     fresh->IsFirstCreated = !hadCurrent;
     _leagueStarted.Raise(fresh);

@@ -1,7 +1,7 @@
 #include "economy/leagues/tournaments_installer.h"
 
-#include "core/commands/common_commands.h"
 #include "core/app_state/application_signals.h"
+#include "core/commands/common_commands.h"
 #include "core/configs/on_demand_config_loader.h"
 #include "core/configs/settings_asset.h"
 #include "economy/leagues/league_chain_views.h"
@@ -18,9 +18,7 @@ bool AreLeaguesAvailable(const ITournamentService& tournaments) {
 }
 
 void TournamentsInstaller::InstallBindings(Container& container) {
-    container.Bind<ITournamentService, TournamentService>()
-        .To<TournamentService>()
-        .AsSingle();
+    container.Bind<ITournamentService, TournamentService>().To<TournamentService>().AsSingle();
     container.Bind<FakeProfileFactory>().ToSelf().AsSingle().WhenInjectedInto<TournamentService>();
     BindSettingsAsset<LeaguesAssetRepository>(container, "LeaguesAssetRepository");
     BindSettingsAsset<LeagueRewardIcons>(container, "GeneralRewardsSettings");

@@ -1,13 +1,13 @@
 #include "home/home_hud/home_hud_controller.h"
 
 #include "contracts/level/home_screen.h"
+#include "economy/leagues/leagues_window.h"
+#include "economy/leagues/tournaments_installer.h"
 #include "engine/di/signal_bus.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/render/animation_clip_player.h"
 #include "engine/scene/component_registry.h"
-#include "economy/leagues/leagues_window.h"
-#include "economy/leagues/tournaments_installer.h"
 #include "home/home_window/home_window.h"
 #include "ui/windows/ui_handler.h"
 #include "ui/windows/window_signals.h"
@@ -76,8 +76,7 @@ void HomeHUDController::SetUpLeagues() {
     if (!leagues) return;
     _targets.insert_or_assign(
         HomeHUDType::Leagues,
-        Target{TypeId::Of<LeaguesWindow>(),
-               [leagues](UIHandler& windows) { return OpenLeagues(leagues, windows); },
+        Target{TypeId::Of<LeaguesWindow>(), [leagues](UIHandler& windows) { return OpenLeagues(leagues, windows); },
                [leagues] { return AreLeaguesAvailable(*leagues); }});
     RefreshButtons();
 }

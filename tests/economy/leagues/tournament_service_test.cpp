@@ -60,8 +60,7 @@ League MakeLeague(std::string id) {
 // an hour for the first five.
 std::vector<BotProgressItem> SteppedBots() {
     std::vector<BotProgressItem> items;
-    for (int place = 1; place <= 10; ++place)
-        items.push_back({place, 110 - 10 * place, place <= 5 ? 1.0f : 0.0f});
+    for (int place = 1; place <= 10; ++place) items.push_back({place, 110 - 10 * place, place <= 5 ? 1.0f : 0.0f});
     return items;
 }
 
@@ -108,9 +107,11 @@ struct Leagues {
 };
 
 TournamentSave SavedLeague(int bots, std::int32_t playerScore) {
-    TournamentSave save{.LeagueId = "Sprout", .Score = playerScore, .StartDate = Start, .EndDate = Start + TimeSpan::FromDays(3)};
+    TournamentSave save{
+        .LeagueId = "Sprout", .Score = playerScore, .StartDate = Start, .EndDate = Start + TimeSpan::FromDays(3)};
     save.Bots.emplace();
-    for (int i = 0; i < bots; ++i) save.Bots->push_back({.Id = "bot-" + std::to_string(i), .Username = "B" + std::to_string(i)});
+    for (int i = 0; i < bots; ++i)
+        save.Bots->push_back({.Id = "bot-" + std::to_string(i), .Username = "B" + std::to_string(i)});
     return save;
 }
 
@@ -211,8 +212,7 @@ TEST(LeagueService, TheRankDecidesTheNextLeagueAndTheTwoEndsStay) {
         const char* Next;
     };
     for (const auto& [name, startIn, score, rank, next] :
-         {Case{"rank 4 at the threshold promotes", 1, 75, 4, "Blossom"},
-          Case{"rank 5 demotes", 1, 65, 5, "Sprout"},
+         {Case{"rank 4 at the threshold promotes", 1, 75, 4, "Blossom"}, Case{"rank 5 demotes", 1, 65, 5, "Sprout"},
           Case{"the highest league promotes into itself", 2, 200, 1, "Blossom"},
           Case{"the lowest demotes into itself", 0, 0, 11, "Sprout"}}) {
         Leagues leagues;
@@ -271,9 +271,8 @@ TEST(LeagueService, BotsMoveOnlyOnAWholeHourAndStopAtTheEndWhileThePlayerScoresO
 // start begins again from the lowest league.
 TEST(LeagueService, ASavedLeagueThatNoLongerExistsBuildsNoLeaderboard) {
     Leagues leagues;
-    leagues.folder.Write("TournamentSave.json",
-                         R"({"LeagueId":"Ruby","Score":4,"StartDate":"2026-03-10T12:00:00Z",)"
-                         R"("EndDate":"2026-03-13T12:00:00Z","Bots":[]})");
+    leagues.folder.Write("TournamentSave.json", R"({"LeagueId":"Ruby","Score":4,"StartDate":"2026-03-10T12:00:00Z",)"
+                                                R"("EndDate":"2026-03-13T12:00:00Z","Bots":[]})");
     leagues.Launch();
     const auto data = leagues.Data();
     EXPECT_FALSE(data->Current);
@@ -310,7 +309,9 @@ TEST(LeagueService, NothingIsSavedBeforeTheConfigurationsArrive) {
 TEST(LeagueLevelEnd, TheFirstWinBeforeTheUnlockStartsALeagueAndLaterWinsScore) {
     Leagues leagues;
     const auto win = [&leagues] {
-        std::make_shared<TryCreateLeaguesTournamentCommand>(*leagues.service, leagues.level)->ExecuteCommand({}).Detach();
+        std::make_shared<TryCreateLeaguesTournamentCommand>(*leagues.service, leagues.level)
+            ->ExecuteCommand({})
+            .Detach();
         std::make_shared<ReportTournamentScoreCommand>(*leagues.service)->ExecuteCommand({}).Detach();
     };
     leagues.level.Saved.currentLevelIndex = 3;
