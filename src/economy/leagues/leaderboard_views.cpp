@@ -166,7 +166,7 @@ void LeaderboardSectionView::Construct(ITournamentService& tournaments, LeaguesA
     _sounds = &sounds;
     _tweens = &tweens;
     _scheduler = &scheduler;
-    _pool.emplace(templates, components, _rowAddress);
+    _pool = std::make_unique<LeaderboardCellView::Pool>(templates, components, _rowAddress);
 }
 
 // Found once: after its first showing the tooltip lives under a row, not at its path.

@@ -158,7 +158,7 @@ private:
     ISoundsPlayer* _sounds = nullptr;
     TweenRunner* _tweens = nullptr;
     FrameScheduler* _scheduler = nullptr;
-    std::optional<LeaderboardCellView::Pool> _pool;
+    std::unique_ptr<LeaderboardCellView::Pool> _pool;
     TournamentDataPtr _data;
     std::string _leagueIcon;
     // Never destroyed before this view: it moves between rows that the pool keeps.
