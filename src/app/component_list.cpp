@@ -7,6 +7,7 @@
 #include "core/tools/development_objects.h"
 #include "core/tools/video_player_controller.h"
 #include "economy/ads/ad_break_window.h"
+#include "economy/leagues/leagues_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/services/video/frame_sequence_video.h"
 #include "home/boosters/unlock_booster_window.h"
@@ -25,6 +26,7 @@
 #include "level/state/revive/revive_effect.h"
 #include "level/ui/game_window_installer.h"
 #include "level/ui/level_end/confetti_shower.h"
+#include "level/ui/level_end/leagues_gameplay_window.h"
 #include "level/ui/level_end/level_completed_view.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
@@ -148,6 +150,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterBoardComponents(registry);
     RegisterGameWindowComponents(registry);
     RegisterShopComponents(registry);
+    RegisterLeaguesComponents(registry);
+    registry.Register<LeaguesGameplayWindow>("LeaguesGameplayWindow");
 }
 
 }  // namespace plumerin

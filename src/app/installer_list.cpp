@@ -10,6 +10,7 @@
 #include "economy/ads/advertisement_installers.h"
 #include "economy/game_data/game_data_dependencies_installer.h"
 #include "economy/inventory/inventory_installer.h"
+#include "economy/leagues/tournaments_installer.h"
 #include "economy/rewards/level_rewards_installer.h"
 #include "economy/user_data/user_data_installer.h"
 #include "home/home_window/home_installer.h"
@@ -56,6 +57,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<GameWindowInstaller>("GameWindowInstaller"),
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<UserDataInstaller>("UserDataInstaller"),
+        MakeInstallerEntry<TournamentsInstaller>("TournamentsInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),

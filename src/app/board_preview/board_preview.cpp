@@ -97,9 +97,10 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     game.Silent = _options.Silent;
     game.ScreenSize = _options.Size;
     game.Seed = _options.Seed;
-    // The board is played here without level play, whose services the preview keeps in memory instead.
-    game.LeftOutInstallers = {"StackingInstaller", "LevelFlowInstaller", "LevelRoadInstaller", "BoostersInstaller",
-                              "SkipLevelInstaller"};
+    // The board is played here without level play, whose services the preview keeps in memory instead, and so
+    // without the leagues that count its wins.
+    game.LeftOutInstallers = {"StackingInstaller", "LevelFlowInstaller", "LevelRoadInstaller",
+                              "BoostersInstaller", "SkipLevelInstaller", "TournamentsInstaller"};
     game.LeftOutInstallers.insert(game.LeftOutInstallers.end(), _options.LeftOutInstallers.begin(),
                                   _options.LeftOutInstallers.end());
     if (_options.Ads) game.Ads.Fill = *_options.Ads;

@@ -12,6 +12,7 @@
 #include "core/crash/crash_reporting.h"
 #include "core/sessions/app_sessions_handler.h"
 #include "economy/inventory/inventory_controller.h"
+#include "economy/leagues/tournaments_installer.h"
 #include "economy/shop/prepare_shop_command.h"
 #include "engine/di/command_binder.h"
 #include "home/loading/loading_tips.h"
@@ -35,6 +36,8 @@ void AppFlowInstaller::InstallBindings(Container& container) {
     bus.Declare<StartUsualGameSignal>();
     bus.Declare<StartCustomGameSignal>();
     BindSettingsAsset<TipsSettingRepository>(container, "TipsSettingRepository");
+    // The league service takes its configurations, and loads its record, once the main scene is up.
+    container.BindCommandToSignal<MainSceneLoadedSignal>().ToCommand<InitTournamentService>();
 
     // From the first frame to the first playable screen. The steps of the level, economy, progression and
     // colouring features join this script in their places as those features are built.

@@ -1,6 +1,7 @@
 #include "app/playtest/window_openers.h"
 
 #include "economy/ads/ad_break_window.h"
+#include "economy/leagues/leagues_window.h"
 #include "home/boosters/unlock_booster_window.h"
 #include "home/home_window/home_window.h"
 #include "home/lives/lives_window.h"
@@ -13,6 +14,7 @@
 #include "home/shop/promotion_windows.h"
 #include "home/shop/shop_window.h"
 #include "level/ui/game_window.h"
+#include "level/ui/level_end/leagues_gameplay_window.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
@@ -49,6 +51,9 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<RestartWindow>(),
         OpenerOf<LevelCompletedWindow>(),
         OpenerOf<LevelFailedWindow>(),
+        OpenerOf<LeaguesWindow>(),
+        OpenerOf<LeaguesGameplayWindow>(),
+        OpenerOf<LeaguesTutorialWindow>(),
     };
 }
 

@@ -25,6 +25,13 @@ public:
     virtual bool TryStartTutorial(const std::string& tutorialId, bool force) = 0;
 };
 
+// Marks a tutorial as done once its last window has been closed.
+class ITutorialCompleter {
+public:
+    virtual ~ITutorialCompleter() = default;
+    virtual void CompleteTutorial(const std::string& tutorialId) = 0;
+};
+
 // Fills the level screen's quest cell with the weekly quest shown there; false when there is none to show.
 class IGameWindowQuestCell {
 public:

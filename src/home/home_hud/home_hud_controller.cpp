@@ -1,6 +1,8 @@
 #include "home/home_hud/home_hud_controller.h"
 
 #include "contracts/level/home_screen.h"
+#include "economy/leagues/leagues_window.h"
+#include "economy/leagues/tournaments_installer.h"
 #include "economy/shop/shop_handler.h"
 #include "engine/di/signal_bus.h"
 #include "engine/gui/button.h"
@@ -13,6 +15,14 @@
 #include "ui/windows/window_signals.h"
 
 namespace plumerin {
+namespace {
+
+Task<std::shared_ptr<UIWindow>> OpenLeagues(std::shared_ptr<ITournamentService> leagues, UIHandler& windows) {
+    if (!leagues->GetTournamentData()->Current) leagues->StartNextLeague();
+    co_return co_await windows.CreateWindow<LeaguesWindow>();
+}
+
+}  // namespace
 
 void HomeHUDElement::Load(const TemplateAttributes& attributes) {
     _elementType = attributes.Enum("type", HomeHUDType::Home);
@@ -61,14 +71,28 @@ void HomeHUDController::OnCreated() {
     }));
     SetWindowOpener<HomeWindow>(HomeHUDType::Home);
     if (_container->HasBinding<IStarterPackHandler>()) SetWindowOpener<ShopWindow>(HomeHUDType::Shop);
+    SetUpLeagues();
 }
 
-void HomeHUDController::SetWindowOpener(HomeHUDType type, TypeId windowType, WindowOpener opener) {
-    _targets.insert_or_assign(type, Target{windowType, std::move(opener)});
+void HomeHUDController::SetUpLeagues() {
+    const auto leagues = _container->TryResolveShared<ITournamentService>();
+    if (!leagues) return;
+    _targets.insert_or_assign(
+        HomeHUDType::Leagues,
+        Target{TypeId::Of<LeaguesWindow>(), [leagues](UIHandler& windows) { return OpenLeagues(leagues, windows); },
+               [leagues] { return AreLeaguesAvailable(*leagues); }});
     RefreshButtons();
 }
 
-bool HomeHUDController::CanOpen(HomeHUDType type) const { return _targets.contains(type); }
+void HomeHUDController::SetWindowOpener(HomeHUDType type, TypeId windowType, WindowOpener opener) {
+    _targets.insert_or_assign(type, Target{windowType, std::move(opener), nullptr});
+    RefreshButtons();
+}
+
+bool HomeHUDController::CanOpen(HomeHUDType type) const {
+    const auto target = _targets.find(type);
+    return target != _targets.end() && Allows(target->second);
+}
 
 void HomeHUDController::RefreshButtons() {
     for (auto* element : Elements()) element->SetInteractable(CanOpen(element->ElementType()));
@@ -81,6 +105,7 @@ bool HomeHUDController::IsLevelSceneLoaded() const {
 
 void HomeHUDController::SetUpHUD(const std::string& windowName) {
     if (IsLevelSceneLoaded()) return;
+    RefreshButtons();
     bool matched = false;
     for (auto* element : Elements()) {
         const bool active = element->WindowName() == windowName;
@@ -96,7 +121,7 @@ void HomeHUDController::SetUpHUD(const std::string& windowName) {
 // is never stranded under the second one.
 Task<void> HomeHUDController::OpenHudElementWindow(HomeHUDType type) {
     const auto target = _targets.find(type);
-    if (target == _targets.end() || _switching) co_return;
+    if (target == _targets.end() || _switching || !Allows(target->second)) co_return;
     if (type == HomeHUDType::Home && IsLevelSceneLoaded()) {
         // A shop opened during a level closes and nothing opens in its place.
         _previousWindow = std::exchange(_currentWindow, std::nullopt);

@@ -80,6 +80,8 @@ private:
     struct Target {
         TypeId WindowType;
         WindowOpener Open;
+        // A switch is made only while this allows it; none always allows it.
+        std::function<bool()> CanSwitch;
     };
 
     template <class TWindow>
@@ -87,6 +89,9 @@ private:
         co_return co_await windows.CreateWindow<TWindow>();
     }
     Task<void> OpenWindow(Target target);
+    // Leagues open once they are available, starting the first league when none is current.
+    void SetUpLeagues();
+    bool Allows(const Target& target) const { return !target.CanSwitch || target.CanSwitch(); }
     bool IsLevelSceneLoaded() const;
     // A window of that exact type is in the stack.
     bool IsOpen(std::optional<TypeId> windowType) const;

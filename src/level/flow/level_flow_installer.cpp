@@ -8,6 +8,7 @@
 #include "core/sessions/app_sessions_handler.h"
 #include "core/tools/functionality_availability.h"
 #include "economy/ads/ad_commands.h"
+#include "economy/leagues/tournaments_installer.h"
 #include "engine/di/command_binder.h"
 #include "engine/di/container.h"
 #include "level/data/level_data_handler.h"
@@ -24,6 +25,7 @@
 #include "level/state/revive/level_revival_ability_provider.h"
 #include "level/state/revive/revive_commands.h"
 #include "level/ui/game_window.h"
+#include "level/ui/level_end/leagues_gameplay_window.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
@@ -141,8 +143,9 @@ void LevelFlowInstaller::InstallLevelFlow(Container& container) {
 }
 
 void LevelFlowInstaller::InstallLevelEnd(Container& container) {
-    // The league steps join before the rewards when the leagues exist. The settle loop stops before the board is
-    // torn down, since a win can arrive mid-cascade.
+    // The settle loop stops before the board is torn down, since a win can arrive mid-cascade. The league is
+    // started and scored before the rewards; the interstitial decision joins after the score once ad pacing by
+    // player activity exists.
     container.BindCommandToSignal<LevelCompletingSignal>()
         .ToCommand<HideBannerAdCommand>()
         .ToCommand<EnableUIBlockerCommand>()
@@ -157,8 +160,10 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<ResetRestartDataCommand>()
         .ToCommand<GameEndedChangeStateCommand>()
         .ToCommand<PlayLevelCompleteAnimationCommand>()
+        .ToCommand<TryCreateLeaguesTournamentCommand>()
+        .ToCommand<ReportTournamentScoreCommand>()
         .ToCommand<GiveLevelRewardsCommand>()
-        .ToCommand<OpenWindowWithAwaitCommandWrapper<LevelCompletedWindow>>()
+        .ToCommand<OpenEndOfLevelWindowCommand>()
         .ToCommand<FireLevelCompletedSignalCommand>();
 
     // The battle-pass point joins after the session count when the battle pass exists.

@@ -1,6 +1,7 @@
 #include "ui/automatic_actions/automatic_actions_sequence.h"
 
 #include "engine/async/scheduler.h"
+#include "engine/scene/handle.h"
 #include "ui/windows/ui_blocker.h"
 
 #include <algorithm>
@@ -8,17 +9,15 @@
 namespace plumerin {
 namespace {
 
-// Leaves input usable however a pass ends: a failing or cancelled action must not keep the blocker on. A pass
-// cancelled at shutdown may end after the interface, blocker included, has gone.
+// Leaves input usable however a pass ends: a failing or cancelled action must not keep the blocker on. A pass still
+// under way at shutdown outlives the interface, so the blocker is reached only while it is there.
 struct UnblockOnExit {
-    explicit UnblockOnExit(UIBlocker& blocker) : Blocker(blocker), Alive(blocker.weak_from_this()) {}
-    UnblockOnExit(const UnblockOnExit&) = delete;
-    UnblockOnExit& operator=(const UnblockOnExit&) = delete;
+    Handle<UIBlocker> Blocker;
+    bool Armed = true;
     ~UnblockOnExit() {
-        if (!Alive.expired()) Blocker.UnBlockUI();
+        if (!Armed) return;
+        if (const auto blocker = Blocker.Lock()) blocker->UnBlockUI();
     }
-    UIBlocker& Blocker;
-    std::weak_ptr<Component> Alive;
 };
 
 }  // namespace
@@ -35,7 +34,7 @@ Task<void> AutomaticActionsSequenceByPriorityHandler::LaunchAutomaticActionIfAny
         ordered.emplace_back(std::make_pair(action->Priority(), ordered.size()), action);
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    UnblockOnExit guard(_blocker);
+    UnblockOnExit guard{&_blocker};
     _blocker.BlockUI();
     for (const auto& [key, action] : ordered) {
         if (!action->CanBeTriggered()) continue;
