@@ -15,9 +15,12 @@ namespace plumerin {
 namespace {
 
 // Seven cells: piles of nine in six colours around a free middle, so the first drop in the middle merges,
-// clears and wins whatever the hand holds.
+// clears and wins whatever the hand holds; two free cells above and below give it a shipped board's depth, which
+// the level scene's hand is placed for.
 constexpr const char* OneDropWinLevel = R"({"GridItemList": [
     {"Position": {"X": 0, "Y": 0}},
+    {"Position": {"X": 0, "Y": 3.9}},
+    {"Position": {"X": 0, "Y": -3.9}},
     {"Position": {"X": -1.68875, "Y": 0.975}, "TileStackData": {"StackDataList": [{"ColorID": 0, "StackSize": 9}]}},
     {"Position": {"X": 0, "Y": 1.95}, "TileStackData": {"StackDataList": [{"ColorID": 1, "StackSize": 9}]}},
     {"Position": {"X": 1.68875, "Y": 0.975}, "TileStackData": {"StackDataList": [{"ColorID": 2, "StackSize": 9}]}},

@@ -1,4 +1,5 @@
 #include "economy/leagues/leaderboard_views.h"
+#include "economy/rewards/general_rewards_settings.h"
 
 #include "core/sounds/sounds_player.h"
 #include "economy/leagues/league_chain_views.h"
@@ -327,7 +328,7 @@ void LeaderboardTopSectionView::Load(const TemplateAttributes& attributes) {
 }
 
 void LeaderboardTopSectionView::Construct(LeaguesAssetRepository& assets, IUserAvatarHandler& avatars,
-                                          ISoundsPlayer& sounds, TweenRunner& tweens, LeagueRewardIcons& icons) {
+                                          ISoundsPlayer& sounds, TweenRunner& tweens, GeneralRewardsSettings& icons) {
     _icons = &icons;
     _assets = &assets;
     _avatars = &avatars;

@@ -25,7 +25,7 @@ class ScrollView;
 class TemplateLibrary;
 class TweenRunner;
 struct LeaderboardCellStyle;
-struct LeagueRewardIcons;
+struct GeneralRewardsSettings;
 struct LeaguesAssetRepository;
 
 inline constexpr std::string_view TopThreeReachedSound = "Quindle_Leagues_top_3_reaching_2.1.ogg";
@@ -173,7 +173,7 @@ public:
     // `cells`: the three rows' paths, first place first; `punchDuration` in seconds.
     void Load(const TemplateAttributes& attributes);
     void Construct(LeaguesAssetRepository& assets, IUserAvatarHandler& avatars, ISoundsPlayer& sounds,
-                   TweenRunner& tweens, LeagueRewardIcons& icons);
+                   TweenRunner& tweens, GeneralRewardsSettings& icons);
 
     void UpdateView(const TournamentDataPtr& data) override;
     void OpenAnimationFinished() override;
@@ -185,7 +185,7 @@ private:
     IUserAvatarHandler* _avatars = nullptr;
     ISoundsPlayer* _sounds = nullptr;
     TweenRunner* _tweens = nullptr;
-    LeagueRewardIcons* _icons = nullptr;
+    GeneralRewardsSettings* _icons = nullptr;
     LeaderboardTopCellView* _playerCell = nullptr;
 };
 

@@ -1,4 +1,5 @@
 #include "economy/leagues/league_chain_views.h"
+#include "economy/rewards/general_rewards_settings.h"
 
 #include "contracts/level/level_complete_animation_config.h"
 #include "core/sounds/sounds_player.h"
@@ -33,12 +34,6 @@ std::shared_ptr<SceneObject> InstantiateUnder(SceneObject& parent, TemplateLibra
 }
 
 }  // namespace
-
-std::string LeagueRewardIcons::IconOf(InventoryType type) const {
-    for (const auto& entry : RewardSettings)
-        if (entry.Type == type) return entry.Icon;
-    return {};
-}
 
 std::string RewardAmountText(const Reward& reward) {
     if (reward.Type == InventoryType::InfinityLives && reward.Amount > MinutesInHour)
@@ -79,7 +74,7 @@ void LeagueInfoTooltipView::Load(const TemplateAttributes& attributes) {
     _showDuration = attributes.Float("showDuration", _showDuration);
 }
 
-void LeagueInfoTooltipView::Construct(LeagueRewardIcons& icons, TweenRunner& tweens, TemplateLibrary& templates,
+void LeagueInfoTooltipView::Construct(GeneralRewardsSettings& icons, TweenRunner& tweens, TemplateLibrary& templates,
                                       ComponentRegistry& components) {
     _icons = &icons;
     _tweens = &tweens;
@@ -191,7 +186,7 @@ void NextLeagueView::Load(const TemplateAttributes& attributes) {
 
 void NextLeagueView::Construct(LeaguesAssetRepository& assets, ITournamentService& tournaments,
                                IInventoryController& inventory, IUIEffectsProvider& effects, ISoundsPlayer& sounds,
-                               LevelCompleteAnimationConfig& celebration, LeagueRewardIcons& icons,
+                               LevelCompleteAnimationConfig& celebration, GeneralRewardsSettings& icons,
                                TemplateLibrary& templates, ComponentRegistry& components) {
     _assets = &assets;
     _tournaments = &tournaments;

@@ -16,6 +16,8 @@
 
 namespace plumerin {
 
+struct GeneralRewardsSettings;
+
 class ComponentRegistry;
 class IInventoryController;
 class ISoundsPlayer;
@@ -29,20 +31,6 @@ struct LeaguesAssetRepository;
 inline constexpr std::string_view PromotionSound = "TL_Promotion_to_the_league_1.1.ogg";
 
 // The picture of each kind of reward, as the packed reward settings list them; the first entry of a kind counts.
-struct LeagueRewardIcons {
-    struct Entry {
-        InventoryType Type = InventoryType::Coins;
-        std::string Icon;
-        PLUMERIN_RECORD(Entry, Type, Icon)
-        PLUMERIN_RECORD_CONVERTER(Type, InventoryTypeJson)
-    };
-    std::vector<Entry> RewardSettings;
-    PLUMERIN_RECORD(LeagueRewardIcons, RewardSettings)
-
-    // Empty when the settings lack the kind.
-    std::string IconOf(InventoryType type) const;
-};
-
 // A reward's picture and amount.
 class RewardView final : public Component {
 public:
@@ -84,7 +72,7 @@ class LeagueInfoTooltipView final : public Component {
 public:
     // `content`: where reward views go; `reward`: the reward view's template; `showDuration`, `hideDuration`.
     void Load(const TemplateAttributes& attributes);
-    void Construct(LeagueRewardIcons& icons, TweenRunner& tweens, TemplateLibrary& templates,
+    void Construct(GeneralRewardsSettings& icons, TweenRunner& tweens, TemplateLibrary& templates,
                    ComponentRegistry& components);
 
     Task<void> Show(LeaguesBanchItemView& item);
@@ -101,7 +89,7 @@ private:
     std::string _rewardAddress = "UI/Leagues/RewardView";
     float _hideDuration = 5.0f;
     float _showDuration = 5.0f;
-    LeagueRewardIcons* _icons = nullptr;
+    GeneralRewardsSettings* _icons = nullptr;
     TweenRunner* _tweens = nullptr;
     TemplateLibrary* _templates = nullptr;
     ComponentRegistry* _components = nullptr;
@@ -143,7 +131,7 @@ public:
     void Load(const TemplateAttributes& attributes);
     void Construct(LeaguesAssetRepository& assets, ITournamentService& tournaments, IInventoryController& inventory,
                    IUIEffectsProvider& effects, ISoundsPlayer& sounds, LevelCompleteAnimationConfig& celebration,
-                   LeagueRewardIcons& icons, TemplateLibrary& templates, ComponentRegistry& components);
+                   GeneralRewardsSettings& icons, TemplateLibrary& templates, ComponentRegistry& components);
 
     void Initialize(const TournamentDataPtr& data) override;
     void GoToNextLeague();
@@ -174,7 +162,7 @@ private:
     IUIEffectsProvider* _effects = nullptr;
     ISoundsPlayer* _sounds = nullptr;
     LevelCompleteAnimationConfig* _celebration = nullptr;
-    LeagueRewardIcons* _icons = nullptr;
+    GeneralRewardsSettings* _icons = nullptr;
     TemplateLibrary* _templates = nullptr;
     ComponentRegistry* _components = nullptr;
     TournamentDataPtr _data;

@@ -1,5 +1,7 @@
 #include "economy/leagues/tournaments_installer.h"
 
+#include "contracts/ads/ad_handlers.h"
+#include "contracts/level/level_flow.h"
 #include "core/app_state/application_signals.h"
 #include "core/commands/common_commands.h"
 #include "core/configs/on_demand_config_loader.h"
@@ -21,7 +23,6 @@ void TournamentsInstaller::InstallBindings(Container& container) {
     container.Bind<ITournamentService, TournamentService>().To<TournamentService>().AsSingle();
     container.Bind<FakeProfileFactory>().ToSelf().AsSingle().WhenInjectedInto<TournamentService>();
     BindSettingsAsset<LeaguesAssetRepository>(container, "LeaguesAssetRepository");
-    BindSettingsAsset<LeagueRewardIcons>(container, "GeneralRewardsSettings");
 
     container.BindCommandToSignal<ApplicationFocusLostSignal>().ToCommand<SaveDataCommandWrapper<TournamentService>>();
 }
@@ -45,6 +46,18 @@ Task<void> TryCreateLeaguesTournamentCommand::Execute() {
 Task<void> ReportTournamentScoreCommand::Execute() {
     if (AreLeaguesAvailable(_tournaments)) _tournaments.ReportScore(1);
     return CompletedTask();
+}
+
+TryShowInterstitialWithLeagueCheckCommand::TryShowInterstitialWithLeagueCheckCommand(
+    const LevelCompletingSignal& signal, IAdsBasedOnUserActivityHandler& activity,
+    IInterstitialAdsHandler& interstitials, ITournamentService& tournaments)
+    : _skipped(signal.LevelSkipped), _activity(activity), _interstitials(interstitials), _tournaments(tournaments) {}
+
+Task<void> TryShowInterstitialWithLeagueCheckCommand::Execute() {
+    const auto league = _tournaments.GetTournamentData();
+    if ((league->Current && league->IsFirstCreated) || _skipped) co_return;
+    if (co_await _activity.ShouldSkipAdAtCurrentLevel()) co_return;
+    if (co_await _interstitials.TryShowInterstitialAdAndAwaitClosure(0)) _activity.CacheLastAdWatchLevelIndex();
 }
 
 }  // namespace plumerin

@@ -8,8 +8,11 @@
 
 namespace plumerin {
 
+class IAdsBasedOnUserActivityHandler;
+class IInterstitialAdsHandler;
 class ILevelDataHandler;
 class ITournamentService;
+struct LevelCompletingSignal;
 class OnDemandConfigLoader;
 
 class TournamentsInstaller final : public AutoInjectInstaller {
@@ -58,6 +61,24 @@ protected:
     Task<void> Execute() override;
 
 private:
+    ITournamentService& _tournaments;
+};
+
+// After a won level, the interstitial unless the league was started by this very win or the level was skipped, or
+// the player's activity says to leave it out here; an interstitial shown makes this the level of the last ad.
+class TryShowInterstitialWithLeagueCheckCommand final : public Command {
+public:
+    TryShowInterstitialWithLeagueCheckCommand(const LevelCompletingSignal& signal,
+                                              IAdsBasedOnUserActivityHandler& activity,
+                                              IInterstitialAdsHandler& interstitials, ITournamentService& tournaments);
+
+protected:
+    Task<void> Execute() override;
+
+private:
+    bool _skipped;
+    IAdsBasedOnUserActivityHandler& _activity;
+    IInterstitialAdsHandler& _interstitials;
     ITournamentService& _tournaments;
 };
 

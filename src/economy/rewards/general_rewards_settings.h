@@ -31,6 +31,11 @@ struct GeneralRewardsSettings {
             if (entry.Type == type) return &entry;
         return nullptr;
     }
+    // Empty when the settings lack the kind.
+    std::string IconOf(plumerin::InventoryType type) const {
+        const auto* entry = Find(type);
+        return entry ? entry->Icon : std::string();
+    }
 };
 
 }  // namespace plumerin

@@ -162,6 +162,7 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<PlayLevelCompleteAnimationCommand>()
         .ToCommand<TryCreateLeaguesTournamentCommand>()
         .ToCommand<ReportTournamentScoreCommand>()
+        .ToCommand<TryShowInterstitialWithLeagueCheckCommand>()
         .ToCommand<GiveLevelRewardsCommand>()
         .ToCommand<OpenEndOfLevelWindowCommand>()
         .ToCommand<FireLevelCompletedSignalCommand>();

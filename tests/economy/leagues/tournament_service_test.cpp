@@ -1,6 +1,8 @@
 #include "economy/leagues/tournament_service.h"
 
+#include "contracts/level/level_flow.h"
 #include "core/analytics/level_analytics_services.h"
+#include "economy/ads/ad_break_fixture.h"
 #include "economy/economy_fixture.h"
 #include "economy/leagues/league_chain_views.h"
 #include "economy/leagues/tournaments_installer.h"
@@ -331,6 +333,58 @@ TEST(LeagueLevelEnd, TheFirstWinBeforeTheUnlockStartsALeagueAndLaterWinsScore) {
     win();
     EXPECT_EQ(leagues.Data()->Save->Score, 2);
     EXPECT_EQ(leagues.Data()->Save->StartDate, Start) << "the ended league is still the current one";
+}
+
+class CountingActivity final : public IAdsBasedOnUserActivityHandler {
+public:
+    Task<bool> ShouldSkipAdAtCurrentLevel() override { co_return Skip; }
+    void CacheLastAdWatchLevelIndex() override { ++Cached; }
+    bool Skip = false;
+    int Cached = 0;
+};
+
+// The end-of-level interstitial stays away from the win that started the league, from a skipped level and from a
+// level the player's activity leaves out; one that shows makes its level the last one with an ad.
+TEST(LeagueLevelEnd, TheInterstitialWaitsForAScoredWinAndThePlayersActivity) {
+    struct Case {
+        const char* Name;
+        int Level;  // 4 starts the first league unscored, 5 and on score it
+        bool Skipped;
+        bool ActivitySkips;
+        bool Loaded;
+        bool Shown;
+    };
+    for (const auto& item :
+         {Case{"the league's first win", 4, false, false, true, false},
+          Case{"a skipped level", 6, true, false, true, false},
+          Case{"left out by activity", 6, false, true, true, false},
+          Case{"no ad to show", 6, false, false, false, false}, Case{"shown", 6, false, false, true, true}}) {
+        SCOPED_TRACE(item.Name);
+        Leagues leagues;
+        leagues.level.Saved.currentLevelIndex = item.Level;
+        testing::ScriptedInterstitial interstitial;
+        interstitial.Loaded = item.Loaded;
+        CountingActivity activity;
+        activity.Skip = item.ActivitySkips;
+        LevelCompletingSignal signal;
+        signal.LevelSkipped = item.Skipped;
+        std::make_shared<TryCreateLeaguesTournamentCommand>(*leagues.service, leagues.level)
+            ->ExecuteCommand({})
+            .Detach();
+        std::make_shared<ReportTournamentScoreCommand>(*leagues.service)->ExecuteCommand({}).Detach();
+        bool done = false;
+        [](std::shared_ptr<Command> step, bool& finished) -> Task<void> {
+            co_await step->ExecuteCommand({});
+            finished = true;
+        }(std::make_shared<TryShowInterstitialWithLeagueCheckCommand>(signal, activity, interstitial, *leagues.service),
+          done)
+                                                                 .Detach();
+        EXPECT_EQ(interstitial.Watching, item.Shown);
+        EXPECT_EQ(done, !item.Shown) << "the step waits for a shown ad to close";
+        interstitial.Close();
+        EXPECT_TRUE(done);
+        EXPECT_EQ(activity.Cached, item.Shown ? 1 : 0);
+    }
 }
 
 TEST(LeagueRewardText, InfiniteLivesBeyondAnHourShowAsHours) {
