@@ -1,6 +1,7 @@
 // The level tool: checks the campaign's level texts, packs them into the records the game loads, and draws a
 // level on the real board to a PNG file. docs/content.md describes the level format.
 #include "app/board_preview/board_preview.h"
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/platform/process.h"
 #include "engine/platform/window.h"
@@ -36,6 +37,7 @@ int Preview(const std::filesystem::path& file, const std::filesystem::path& png,
     Report(faults);
     if (level.Text.Grid.GridItemList.empty()) return 1;
     if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    logging::SetSinks({});
     options.DataFolder = std::filesystem::temp_directory_path() / Format("plumerin_level_tool_{0}", getpid());
     std::filesystem::create_directories(options.DataFolder);
     options.PackedAssets = ExecutableFolder() / "assets";
