@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -228,8 +229,8 @@ std::string Table(const std::vector<LevelFigures>& figures) {
     out << "|---:|---:|---:|---:|---:|\n";
     for (const auto& level : figures)
         out << Format("| {0} | {1}% ({2}/{3}) | {4} | {5}% ({6}/{7}) | {8} |\n", level.Level,
-                      static_cast<int>(level.GreedyRate() + 0.5), level.GreedyWins, level.GreedyPlays,
-                      level.GreedyMoves, static_cast<int>(level.RandomRate() + 0.5), level.RandomWins,
+                      std::lround(level.GreedyRate()), level.GreedyWins, level.GreedyPlays,
+                      level.GreedyMoves, std::lround(level.RandomRate()), level.RandomWins,
                       level.RandomPlays, level.RandomMoves);
     return out.str();
 }
