@@ -229,9 +229,8 @@ std::string Table(const std::vector<LevelFigures>& figures) {
     out << "|---:|---:|---:|---:|---:|\n";
     for (const auto& level : figures)
         out << Format("| {0} | {1}% ({2}/{3}) | {4} | {5}% ({6}/{7}) | {8} |\n", level.Level,
-                      std::lround(level.GreedyRate()), level.GreedyWins, level.GreedyPlays,
-                      level.GreedyMoves, std::lround(level.RandomRate()), level.RandomWins,
-                      level.RandomPlays, level.RandomMoves);
+                      std::lround(level.GreedyRate()), level.GreedyWins, level.GreedyPlays, level.GreedyMoves,
+                      std::lround(level.RandomRate()), level.RandomWins, level.RandomPlays, level.RandomMoves);
     return out.str();
 }
 

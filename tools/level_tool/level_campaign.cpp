@@ -132,6 +132,18 @@ void WriteCampaign(const Campaign& campaign, const std::filesystem::path& packed
     for (const auto& [suffix, folder] : Variants)
         Write(packedOut / (std::string("Configs/Remote/LevelsSequence") + suffix + ".json"),
               ToJson(sequence, 2) + "\n");
+    // A level taken out of the campaign leaves no record behind for the game or the tests to find.
+    const auto count = static_cast<int>(campaign.Levels.size());
+    for (const auto& [suffix, folder] : Variants) {
+        const auto ending = std::string(suffix) + ".json";
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(packedOut / folder, error)) {
+            const auto name = entry.path().filename().string();
+            if (!name.ends_with(ending)) continue;
+            const auto number = LevelNumberOf(name.substr(0, name.size() - ending.size()) + ".level");
+            if (number > count) std::filesystem::remove(entry.path(), error);
+        }
+    }
 }
 
 }  // namespace plumerin

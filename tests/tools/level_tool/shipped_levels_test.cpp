@@ -2,10 +2,12 @@
 #include "support/packed_records.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -82,6 +84,23 @@ TEST(ShippedLevels, TheBuildPacksEveryTextForBothVariants) {
             EXPECT_EQ(sequence["Levels"][i]["GridDataConfigName"], name);
         }
     }
+}
+
+// A level taken out of the campaign takes its records with it; the debug boards beside them stay.
+TEST(ShippedLevels, PackingAgainDropsTheRecordsOfLevelsTakenOut) {
+    const auto out = std::filesystem::temp_directory_path() / ("plumerin-level-pack-" + std::to_string(getpid()));
+    std::filesystem::remove_all(out);
+    const auto grids = out / "Configs/Remote/GridData";
+    std::filesystem::create_directories(grids / "_DEBUG");
+    for (const auto* stale : {"Level_99_RELEASE.json", "_DEBUG/Level_99_DEBUG.json", "_DEBUG/Locks_Cars_DEBUG.json"})
+        std::ofstream(grids / stale) << "{}";
+    const auto campaign = ReadCampaign(LevelsFolder, ReadLevelRuleSettings(testing::PackedRoot));
+    WriteCampaign(campaign, out);
+    EXPECT_FALSE(std::filesystem::exists(grids / "Level_99_RELEASE.json"));
+    EXPECT_FALSE(std::filesystem::exists(grids / "_DEBUG/Level_99_DEBUG.json"));
+    EXPECT_TRUE(std::filesystem::exists(grids / "_DEBUG/Locks_Cars_DEBUG.json"));
+    EXPECT_TRUE(std::filesystem::exists(grids / "Level_1_RELEASE.json"));
+    std::filesystem::remove_all(out);
 }
 
 }  // namespace
