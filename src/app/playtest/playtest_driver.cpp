@@ -7,6 +7,7 @@
 #include "contracts/level/level_flow.h"
 #include "economy/lives/lives_data_handler.h"
 #include "engine/di/signal_bus.h"
+#include "level/data/level_data_handler.h"
 #include "level/scene/level_scene_loading_handler.h"
 
 #include "engine/base/log.h"
@@ -434,6 +435,17 @@ bool PlaytestDriver::PressWayOn() {
     return false;
 }
 
+bool PlaytestDriver::BotStep(const DropChooser& choose, int& moves) {
+    if (!LevelTakesMove(*_game)) return PressWayOn();
+    const auto drop = choose(*_game);
+    if (!drop) return false;
+    const auto& view = CurrentView(*_game);
+    DragPointer(WindowPixelOf(*_game, SlotWorldPoint(view, drop->Slot)),
+                WindowPixelOf(*_game, CellWorldPoint(view, drop->Column, drop->Row)));
+    ++moves;
+    return true;
+}
+
 PlaytestDriver::Answer PlaytestDriver::Autoplay(std::string_view arguments) {
     const auto levels = Number(arguments);
     if (!levels || *levels < 1 || *levels != std::floor(*levels))
@@ -448,18 +460,7 @@ PlaytestDriver::Answer PlaytestDriver::Autoplay(std::string_view arguments) {
     const auto losses = bus.Subscribe<LevelFailingSignal>([&](const LevelFailingSignal&) { ++lost; });
     double idle = 0.0;
     while (won < *levels) {
-        bool acted = false;
-        if (LevelTakesMove(*_game)) {
-            if (const auto drop = ChooseBotDrop(*_game)) {
-                const auto& view = CurrentView(*_game);
-                DragPointer(WindowPixelOf(*_game, SlotWorldPoint(view, drop->Slot)),
-                            WindowPixelOf(*_game, CellWorldPoint(view, drop->Column, drop->Row)));
-                ++moves;
-                acted = true;
-            }
-        } else {
-            acted = PressWayOn();
-        }
+        const bool acted = BotStep(ChooseBotDrop, moves);
         Advance(acted ? 0.3 : 0.25);
         idle = acted ? 0.0 : idle + 0.25;
         if (idle >= StuckLimitSeconds) {
@@ -477,6 +478,30 @@ PlaytestDriver::Answer PlaytestDriver::Autoplay(std::string_view arguments) {
     answer.Json["moves"] = moves;
     answer.Json["errors"] = logging::ErrorLines();
     return answer;
+}
+
+LevelAttempt PlaytestDriver::PlayLevel(const DropChooser& choose) {
+    auto& bus = _game->ProjectContainer().Resolve<SignalBus>();
+    LevelAttempt attempt;
+    bool ended = false;
+    const auto wins = bus.Subscribe<LevelCompletedSignal>([&](const LevelCompletedSignal& signal) {
+        if (!ended) attempt.Won = !signal.LevelSkipped;
+        ended = true;
+    });
+    const auto losses = bus.Subscribe<LevelFailingSignal>([&](const LevelFailingSignal&) { ended = true; });
+    double idle = 0.0;
+    while (!ended) {
+        if (LevelIsPlaying(*_game))
+            attempt.LevelIndex = _game->ProjectContainer().Resolve<LevelDataHandler>().SavedLevelIndex();
+        const bool acted = BotStep(choose, attempt.Moves);
+        Advance(acted ? 0.3 : 0.25);
+        idle = acted ? 0.0 : idle + 0.25;
+        if (idle >= StuckLimitSeconds) {
+            attempt.Stuck = true;
+            break;
+        }
+    }
+    return attempt;
 }
 
 PlaytestDriver::Answer PlaytestDriver::Run(std::string_view command, std::string_view arguments) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "app/game.h"
+#include "app/playtest/playtest_level.h"
 #include "app/playtest/window_openers.h"
 #include "engine/base/event.h"
 #include "engine/services/analytics/event_journal.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +40,18 @@ struct PlaytestOptions {
     std::vector<WindowOpenerEntry> Windows = GameWindowOpeners();
 };
 
+// Picks the next drop on the board now played; none when it sees no drop.
+using DropChooser = std::function<std::optional<BotDrop>(Game&)>;
+
+// How one attempt at a level ended.
+struct LevelAttempt {
+    int LevelIndex = 0;
+    bool Won = false;
+    int Moves = 0;
+    // Nothing to drop or press for two game minutes.
+    bool Stuck = false;
+};
+
 class PlaytestDriver {
 public:
     // Throws with one line when the options are unusable (a bad --now, a remote value that is not JSON, missing
@@ -55,6 +69,9 @@ public:
     void Kill();
 
     Game& CurrentGame() { return *_game; }
+    // Plays on until the next level ends, pressing on through the pop-ups and dropping what `choose` picks. The
+    // attempt is lost as the board fills, before any revive is offered; no booster is used.
+    LevelAttempt PlayLevel(const DropChooser& choose);
     // Game time passes, in fixed steps.
     void Advance(double seconds);
 
@@ -80,6 +97,9 @@ private:
     void AddState(Answer& answer);
     Answer Monkey(std::string_view arguments);
     Answer Autoplay(std::string_view arguments);
+    // One step of a bot: a drop that `choose` picks while the level takes a move, else a way on. False when it
+    // did nothing.
+    bool BotStep(const DropChooser& choose, int& moves);
     // The autoplay bot's step when no level takes a move: a pop-up's way on, or home's Play. False when nothing
     // could be pressed.
     bool PressWayOn();

@@ -14,6 +14,7 @@
 #include "board/tiles/tile_stack.h"
 #include "contracts/economy/location_coins.h"
 #include "engine/base/enum.h"
+#include "engine/base/random.h"
 #include "engine/di/container.h"
 #include "level/data/level_data_handler.h"
 #include "level/scene/level_scene_loading_handler.h"
@@ -122,23 +123,56 @@ nlohmann::ordered_json LevelState(Game& game) {
             {"hand", std::move(hand)}};
 }
 
-std::optional<BotDrop> ChooseBotDrop(Game& game) {
-    auto& project = game.ProjectContainer();
-    auto* scene = project.Resolve<ILevelSceneLoadingHandler>().CurrentScene();
+namespace {
+
+// The hand's piles with their slot ids, and the board's cells as the bot models them.
+struct HandOnBoard {
+    std::vector<int> Slots;
+    std::vector<std::vector<StackData>> Hand;
+    std::vector<MergeCell> Cells;
+    std::vector<hex::Offset> Coordinates;
+};
+
+std::optional<HandOnBoard> ReadHandOnBoard(Game& game) {
+    auto* scene = game.ProjectContainer().Resolve<ILevelSceneLoadingHandler>().CurrentScene();
     if (!scene || !scene->View().Hand().Data()) return std::nullopt;
     const auto& view = scene->View();
-    std::vector<int> slots;
-    std::vector<std::vector<StackData>> hand;
+    HandOnBoard state;
     for (const auto& item : view.Hand().Data()->TileStackDataList) {
-        slots.push_back(item.HandPositionID);
-        hand.push_back(item.TileStackData ? item.TileStackData->StackDataList : std::vector<StackData>{});
+        state.Slots.push_back(item.HandPositionID);
+        state.Hand.push_back(item.TileStackData ? item.TileStackData->StackDataList : std::vector<StackData>{});
     }
     const auto& cells = view.Grid().GroundTiles();
-    const auto threshold = project.Resolve<StackMergingConfig>().MinStackSizeToMerge;
-    const auto move = ChooseMove(MergeModelOf(cells), hand, threshold);
+    state.Cells = MergeModelOf(cells);
+    for (const auto& cell : cells) state.Coordinates.push_back(cell->Coordinate());
+    return state;
+}
+
+}  // namespace
+
+std::optional<BotDrop> ChooseBotDrop(Game& game) {
+    const auto state = ReadHandOnBoard(game);
+    if (!state) return std::nullopt;
+    const auto threshold = game.ProjectContainer().Resolve<StackMergingConfig>().MinStackSizeToMerge;
+    const auto move = ChooseMove(state->Cells, state->Hand, threshold);
     if (!move) return std::nullopt;
-    const auto at = cells[move->Cell]->Coordinate();
-    return BotDrop{slots[move->Slot], at.X, at.Y};
+    const auto at = state->Coordinates[move->Cell];
+    return BotDrop{state->Slots[move->Slot], at.X, at.Y};
+}
+
+std::optional<BotDrop> ChooseRandomDrop(Game& game, Random& random) {
+    const auto state = ReadHandOnBoard(game);
+    if (!state) return std::nullopt;
+    std::vector<std::size_t> slots;
+    for (std::size_t i = 0; i < state->Hand.size(); ++i)
+        if (!state->Hand[i].empty()) slots.push_back(i);
+    std::vector<std::size_t> cells;
+    for (std::size_t i = 0; i < state->Cells.size(); ++i)
+        if (TakesPile(state->Cells[i])) cells.push_back(i);
+    if (slots.empty() || cells.empty()) return std::nullopt;
+    const auto slot = random.Pick(std::span(slots));
+    const auto at = state->Coordinates[random.Pick(std::span(cells))];
+    return BotDrop{state->Slots[slot], at.X, at.Y};
 }
 
 }  // namespace plumerin

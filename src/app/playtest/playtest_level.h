@@ -8,6 +8,7 @@
 namespace plumerin {
 
 class Game;
+class Random;
 
 // A level takes input with its board quiet and its hand dealt.
 bool LevelTakesMove(Game& game);
@@ -24,5 +25,7 @@ struct BotDrop {
 };
 // The bot's best drop on the board now played; none when no pile of the hand fits anywhere.
 std::optional<BotDrop> ChooseBotDrop(Game& game);
+// What a player who drops at random would do: any pile of the hand onto any cell that takes it.
+std::optional<BotDrop> ChooseRandomDrop(Game& game, Random& random);
 
 }  // namespace plumerin

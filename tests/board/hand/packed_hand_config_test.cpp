@@ -8,8 +8,6 @@
 namespace plumerin {
 namespace {
 
-using testing::PackedRoot;
-
 class RandomBoard final : public IGridController {
 public:
     bool CheckGroundTilesAllOccupied() override { return Status.Free == 0; }
@@ -35,8 +33,10 @@ TEST(PackedHandConfig, KeepsTheRulesThatMakeEveryHandPlayable) {
     }
     EXPECT_TRUE(simplestFromTheStart);
 
+    // The levels are packed by the build from their texts, so the rules are read from the cooked folder.
     std::vector<DrawSettings> rules;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(PackedRoot / "Configs/Remote/GridData")) {
+    const std::filesystem::path cooked = PLUMERIN_COOKED_ASSETS_DIR;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(cooked / "Configs/Remote/GridData")) {
         if (entry.path().extension() != ".json") continue;
         const auto grid = testing::ReadRecord<GridData>(entry.path());
         if (grid.HandGenerationSettings)
