@@ -299,20 +299,21 @@ void PlaytestDriver::DragPointer(glm::vec2 from, glm::vec2 to) {
     Step();
 }
 
-namespace {
-
-const TemplateGameLevelView& CurrentView(Game& game) {
-    auto* scene = game.ProjectContainer().Resolve<ILevelSceneLoadingHandler>().CurrentScene();
+// The level as a player's press would find it. The driver lays the interface out only for input and shots, where a
+// game draws every changed frame: laid out now, the level window fits the board's camera to itself as it stands
+// (a banner may have come), and one frame lets the camera take the new fit before a point is aimed through it.
+const TemplateGameLevelView& PlaytestDriver::CurrentView() {
+    auto* scene = _game->ProjectContainer().Resolve<ILevelSceneLoadingHandler>().CurrentScene();
     if (!scene) throw std::runtime_error("no level is loaded");
+    _game->Screen().Refresh();
+    Step();
     return scene->View();
 }
-
-}  // namespace
 
 PlaytestDriver::Answer PlaytestDriver::Drop(std::string_view arguments) {
     const auto values = Integers(arguments, 3);
     if (!values) return Answer::Fail("drop needs a slot, a column and a row");
-    const auto& view = CurrentView(*_game);
+    const auto& view = CurrentView();
     DragPointer(WindowPixelOf(*_game, SlotWorldPoint(view, (*values)[0])),
                 WindowPixelOf(*_game, CellWorldPoint(view, (*values)[1], (*values)[2])));
     return {};
@@ -321,14 +322,14 @@ PlaytestDriver::Answer PlaytestDriver::Drop(std::string_view arguments) {
 PlaytestDriver::Answer PlaytestDriver::TapCell(std::string_view arguments) {
     const auto values = Integers(arguments, 2);
     if (!values) return Answer::Fail("tap-cell needs a column and a row");
-    PointerAt(WindowPixelOf(*_game, CellWorldPoint(CurrentView(*_game), (*values)[0], (*values)[1])), 0.0);
+    PointerAt(WindowPixelOf(*_game, CellWorldPoint(CurrentView(), (*values)[0], (*values)[1])), 0.0);
     return {};
 }
 
 PlaytestDriver::Answer PlaytestDriver::DragCell(std::string_view arguments) {
     const auto values = Integers(arguments, 4);
     if (!values) return Answer::Fail("drag-cell needs two columns and rows");
-    const auto& view = CurrentView(*_game);
+    const auto& view = CurrentView();
     DragPointer(WindowPixelOf(*_game, CellWorldPoint(view, (*values)[0], (*values)[1])),
                 WindowPixelOf(*_game, CellWorldPoint(view, (*values)[2], (*values)[3])));
     return {};
@@ -439,7 +440,7 @@ bool PlaytestDriver::BotStep(const DropChooser& choose, int& moves) {
     if (!LevelTakesMove(*_game)) return PressWayOn();
     const auto drop = choose(*_game);
     if (!drop) return false;
-    const auto& view = CurrentView(*_game);
+    const auto& view = CurrentView();
     DragPointer(WindowPixelOf(*_game, SlotWorldPoint(view, drop->Slot)),
                 WindowPixelOf(*_game, CellWorldPoint(view, drop->Column, drop->Row)));
     ++moves;

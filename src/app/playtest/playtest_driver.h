@@ -19,6 +19,7 @@
 namespace plumerin {
 
 class GameTimeWallClock;
+class TemplateGameLevelView;
 
 struct PlaytestOptions {
     std::filesystem::path DataFolder;
@@ -79,6 +80,7 @@ private:
     struct Answer;
     class MonkeyHost;
     void Step();
+    const TemplateGameLevelView& CurrentView();
     double GameSeconds() const;
     Answer Run(std::string_view command, std::string_view arguments);
     Answer Tap(std::string_view name, double holdSeconds);
