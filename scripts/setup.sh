@@ -36,5 +36,5 @@ plumerin_install_packages() {
 plumerin_configure_build() {
   local preset="$1"
   cmake --preset "$preset" -S "$plumerin_root" >/dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
+  cmake --build --preset "$preset" -j "${PLUMERIN_JOBS:-$(nproc)}"
 }
