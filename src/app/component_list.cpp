@@ -30,6 +30,7 @@
 #include "level/ui/level_end/level_completed_view.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
+#include "progression/chest_opening/chest_open_animation_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -87,6 +88,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIBlockInput>("UIBlockInput");
     registry.Register<FlyingCoinsParticleSystemAnimator>("FlyingCoinsParticleSystemAnimator");
     registry.Register<ChestRewardCellView>("ChestRewardCellView");
+    registry.Register<ChestOpenAnimationWindow>("ChestOpenAnimationWindow");
+    registry.Register<ChestAnimator>("ChestAnimator");
     registry.Register<PageSwipeController>("PageSwipeController");
     registry.Register<PaginationDot>("PaginationDot");
     registry.Register<PaginationDotsController>("PaginationDotsController");

@@ -21,6 +21,8 @@
 #include "level/skip/skip_level_installer.h"
 #include "level/state/level_end_installer.h"
 #include "level/ui/game_window_installer.h"
+#include "progression/battle_pass/battle_pass_installer.h"
+#include "progression/chest_opening/chest_with_rewards_opening_handler.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -58,6 +60,8 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<InputInstaller>("InputInstaller"),
         MakeInstallerEntry<UserDataInstaller>("UserDataInstaller"),
         MakeInstallerEntry<TournamentsInstaller>("TournamentsInstaller"),
+        MakeInstallerEntry<ChestOpeningInstaller>("ChestOpeningInstaller"),
+        MakeInstallerEntry<BattlePassInstaller>("BattlePassInstaller"),
         MakeInstallerEntry<CamerasInstaller>("CamerasInstaller"),
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),

@@ -15,6 +15,7 @@
 #include "economy/leagues/tournaments_installer.h"
 #include "economy/shop/prepare_shop_command.h"
 #include "engine/di/command_binder.h"
+#include "progression/battle_pass/battle_pass_installer.h"
 #include "home/loading/loading_tips.h"
 #include "level/flow/level_flow_controller.h"
 #include "ui/assets/addressables_commands.h"
@@ -63,6 +64,7 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<PreDownloadAddressablesCommand>(LoadCompletion(3))
         .ToCommand<UpdateLoadingProgressCommand>(Progress(45))
         .ToCommand<PrepareShopCommand>()
+        .ToCommand<TryInitializeBattlePassCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(55))
         .ToCommand<PreloadMainSceneCommand>()
         .ToCommand<ActivateMainSceneCommand>()

@@ -18,9 +18,23 @@
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
+#include "progression/chest_opening/chest_open_animation_window.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
+namespace {
+
+// The chest opens at once with a sample of prizes and waits for its tap.
+WindowOpenerEntry ChestOpener() {
+    return {std::string(TypeId::Of<ChestOpenAnimationWindow>().ShortName()), [](UIHandler& windows) -> Task<void> {
+                const auto window = co_await windows.CreateWindow<ChestOpenAnimationWindow>();
+                window->ShowChestRewards({{"Coins", "{0}", 250}, {"BoosterHammer", "x{0}", 2},
+                                          {"InfinityLives", "{0}m", 30}});
+                Detach(window->PlayChestAnim());
+            }};
+}
+
+}  // namespace
 
 std::vector<WindowOpenerEntry> GameWindowOpeners() {
     return {
@@ -54,6 +68,7 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<LeaguesWindow>(),
         OpenerOf<LeaguesGameplayWindow>(),
         OpenerOf<LeaguesTutorialWindow>(),
+        ChestOpener(),
     };
 }
 

@@ -34,10 +34,22 @@ public:
     void TripleFeedback() override {}
 };
 
+// Only whether a season is on matters to the profile.
 class BattlePass final : public IBattlePassHandler {
 public:
+    std::shared_ptr<const BattlePassSavedInfo> SavedInfo() const override { return _saved; }
     bool IsBattlePassAvailable() const override { return Available; }
+    const BattlePassConfigItem* GetConfigInfoForStage(std::int32_t) const override { return nullptr; }
+    bool IsStageReady(std::int32_t) const override { return false; }
+    void RemoveReadyStage(std::int32_t) override {}
+    void TryIncreaseResourceCount() override {}
+    float CalculateCurrentStageProgress() const override { return 0.0f; }
+    void MarkAnnouncementWindowAsShown() override {}
+    void TryInitializeBattlePass() override {}
     bool Available = true;
+
+private:
+    std::shared_ptr<const BattlePassSavedInfo> _saved = std::make_shared<BattlePassSavedInfo>();
 };
 
 // The shipped profile settings over the real profile services and record, on the home fixture's folder.
