@@ -23,6 +23,7 @@
 #include "level/ui/game_window_installer.h"
 #include "progression/battle_pass/battle_pass_installer.h"
 #include "progression/chest_opening/chest_with_rewards_opening_handler.h"
+#include "progression/content_unlock/content_unlock_notifiers.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -66,6 +67,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
         MakeInstallerEntry<HomeInstaller>("HomeInstaller"),
+        MakeInstallerEntry<ContentUnlockNotifiersInstaller>("ContentUnlockNotifiersInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),
