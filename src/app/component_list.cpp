@@ -31,6 +31,8 @@
 #include "level/ui/level_end/level_completed_view.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
+#include "progression/battle_pass/battle_pass_popups.h"
+#include "progression/battle_pass/battle_pass_window.h"
 #include "progression/chest_opening/chest_open_animation_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
@@ -91,6 +93,12 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<ChestRewardCellView>("ChestRewardCellView");
     registry.Register<ChestOpenAnimationWindow>("ChestOpenAnimationWindow");
     registry.Register<ChestAnimator>("ChestAnimator");
+    registry.Register<BattlePassWindow>("BattlePassWindow");
+    registry.Register<BattlePassStageView>("BattlePassStageView");
+    registry.Register<BattlePassRewardInfoView>("BattlePassRewardInfoView");
+    registry.Register<BattlePassFinalChestView>("BattlePassFinalChestView");
+    registry.Register<BattlePassAnnouncementWindow>("BattlePassAnnouncementWindow");
+    registry.Register<BattlePassUnclaimedRewardsWindow>("BattlePassUnclaimedRewardsWindow");
     registry.Register<PageSwipeController>("PageSwipeController");
     registry.Register<PaginationDot>("PaginationDot");
     registry.Register<PaginationDotsController>("PaginationDotsController");

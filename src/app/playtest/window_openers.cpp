@@ -18,6 +18,8 @@
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
+#include "progression/battle_pass/battle_pass_popups.h"
+#include "progression/battle_pass/battle_pass_window.h"
 #include "progression/chest_opening/chest_open_animation_window.h"
 #include "ui/windows/no_internet_window.h"
 
@@ -69,6 +71,9 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<LeaguesGameplayWindow>(),
         OpenerOf<LeaguesTutorialWindow>(),
         ChestOpener(),
+        OpenerOf<BattlePassWindow>(),
+        OpenerOf<BattlePassAnnouncementWindow>(),
+        OpenerOf<BattlePassUnclaimedRewardsWindow>(),
     };
 }
 

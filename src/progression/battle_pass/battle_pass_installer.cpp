@@ -6,7 +6,9 @@
 #include "engine/base/log.h"
 #include "engine/di/command_binder.h"
 #include "progression/battle_pass/battle_pass_handler.h"
+#include "progression/battle_pass/battle_pass_popups.h"
 #include "progression/battle_pass/battle_pass_settings.h"
+#include "ui/automatic_actions/automatic_sequence_action.h"
 
 #include <exception>
 
@@ -31,6 +33,14 @@ void BattlePassInstaller::InstallBindings(Container& container) {
     container.Bind<IBattlePassConfigsProvider, BattlePassConfigsProvider>().To<BattlePassConfigsProvider>().AsSingle();
     // Bound to itself only: several features have an availability rule of this one interface.
     container.Bind<BattlePassAvailabilityProvider>().ToSelf().AsSingle();
+
+    // The missed rewards come before the new season's announcement, so a season's leftovers are never stranded.
+    container.Bind<IAutomaticSequenceActionByPriority, OpenBattlePassUnclaimedRewardsWindowActionByPriority>()
+        .To<OpenBattlePassUnclaimedRewardsWindowActionByPriority>()
+        .AsSingle();
+    container.Bind<IAutomaticSequenceActionByPriority, OpenBattlePassAnnouncementWindowActionByPriority>()
+        .To<OpenBattlePassAnnouncementWindowActionByPriority>()
+        .AsSingle();
 
     container.BindCommandToSignal<ApplicationFocusLostSignal>().ToCommand<SaveDataCommandWrapper<BattlePassHandler>>();
 }
