@@ -31,6 +31,8 @@
 #include "level/ui/level_end/level_completed_view.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
+#include "progression/daily_rewards/daily_rewards_installer.h"
+#include "progression/welcome_back/welcome_back_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -119,6 +121,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
     RegisterHomeWindowComponents(registry);
+    RegisterDailyRewardsComponents(registry);
+    RegisterWelcomeBackComponents(registry);
     registry.Register<TopPanelController>("TopPanelController");
     registry.Register<CoinsTopPanelElement>("CoinsTopPanelElement");
     registry.Register<LivesTopPanelElement>("LivesTopPanelElement");

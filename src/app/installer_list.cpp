@@ -22,6 +22,9 @@
 #include "level/state/level_end_installer.h"
 #include "level/ui/game_window_installer.h"
 #include "progression/content_unlock/content_unlock_notifiers.h"
+#include "progression/daily_rewards/daily_rewards_installer.h"
+#include "progression/unlock_levels/unlock_levels_initializer.h"
+#include "progression/welcome_back/welcome_back.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -64,6 +67,9 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
         MakeInstallerEntry<HomeInstaller>("HomeInstaller"),
         MakeInstallerEntry<ContentUnlockNotifiersInstaller>("ContentUnlockNotifiersInstaller"),
+        MakeInstallerEntry<DailyRewardsInstaller>("DailyRewardsInstaller"),
+        MakeInstallerEntry<FunctionalityUnlockInstaller>("FunctionalityUnlockInstaller"),
+        MakeInstallerEntry<WelcomeBackInstaller>("WelcomeBackInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),

@@ -18,9 +18,21 @@
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
+#include "progression/daily_rewards/daily_rewards_window.h"
+#include "progression/welcome_back/welcome_back_window.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
+namespace {
+
+WelcomeBackConfig SampleWelcomeBackGift() {
+    WelcomeBackConfig gift;
+    gift.Rewards = {{.Type = InventoryType::Coins, .Amount = 150, .Caption = "{0}"},
+                    {.Type = InventoryType::InfinityLives, .Amount = 120, .Caption = "{0}"}};
+    return gift;
+}
+
+}  // namespace
 
 std::vector<WindowOpenerEntry> GameWindowOpeners() {
     return {
@@ -44,6 +56,8 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<AdBreakWindow>(),
         OpenerOf<EnableNotificationsWindow>(),
         OpenerOf<TestWindowWithParameters>(TestWindowWithParametersParameters{}),
+        OpenerOf<DailyRewardsWindow>(),
+        OpenerOf<WelcomeBackWindow>(SampleWelcomeBackGift()),
         OpenerOf<ReviveWindow>(ReviveWindowParameters{.Objectives = {ObjectiveItem{ObjectiveType::Score, 0, 180},
                                                                      ObjectiveItem{ObjectiveType::StackBlockers, 0, 2}},
                                                       .CanReviveForAds = true,
