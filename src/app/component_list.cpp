@@ -34,6 +34,8 @@
 #include "progression/battle_pass/battle_pass_popups.h"
 #include "progression/battle_pass/battle_pass_window.h"
 #include "progression/chest_opening/chest_open_animation_window.h"
+#include "progression/daily_rewards/daily_rewards_installer.h"
+#include "progression/welcome_back/welcome_back_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -130,6 +132,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
     RegisterHomeWindowComponents(registry);
+    RegisterDailyRewardsComponents(registry);
+    RegisterWelcomeBackComponents(registry);
     registry.Register<TopPanelController>("TopPanelController");
     registry.Register<CoinsTopPanelElement>("CoinsTopPanelElement");
     registry.Register<LivesTopPanelElement>("LivesTopPanelElement");

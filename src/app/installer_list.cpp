@@ -24,6 +24,9 @@
 #include "progression/battle_pass/battle_pass_installer.h"
 #include "progression/chest_opening/chest_with_rewards_opening_handler.h"
 #include "progression/content_unlock/content_unlock_notifiers.h"
+#include "progression/daily_rewards/daily_rewards_installer.h"
+#include "progression/unlock_levels/unlock_levels_initializer.h"
+#include "progression/welcome_back/welcome_back.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -68,6 +71,9 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
         MakeInstallerEntry<HomeInstaller>("HomeInstaller"),
         MakeInstallerEntry<ContentUnlockNotifiersInstaller>("ContentUnlockNotifiersInstaller"),
+        MakeInstallerEntry<DailyRewardsInstaller>("DailyRewardsInstaller"),
+        MakeInstallerEntry<FunctionalityUnlockInstaller>("FunctionalityUnlockInstaller"),
+        MakeInstallerEntry<WelcomeBackInstaller>("WelcomeBackInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),

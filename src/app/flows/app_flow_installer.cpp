@@ -18,6 +18,8 @@
 #include "progression/battle_pass/battle_pass_installer.h"
 #include "home/loading/loading_tips.h"
 #include "level/flow/level_flow_controller.h"
+#include "progression/unlock_levels/unlock_levels_initializer.h"
+#include "progression/welcome_back/welcome_back.h"
 #include "ui/assets/addressables_commands.h"
 #include "ui/automatic_actions/automatic_actions_sequence.h"
 #include "ui/windows/window_commands.h"
@@ -62,6 +64,7 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<FireSignalCommandWrapper<RemoteConfigsFetchedSignal>>()
         .ToCommand<TryToInitializeInventoryController>()
         .ToCommand<PreDownloadAddressablesCommand>(LoadCompletion(3))
+        .ToCommand<FunctionalityUnlockRemoteLevelsInitializerCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(45))
         .ToCommand<PrepareShopCommand>()
         .ToCommand<TryInitializeBattlePassCommand>()
@@ -70,6 +73,8 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<ActivateMainSceneCommand>()
         .ToCommand<UnloadLoadingSceneCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(75))
+        .ToCommand<InitWelcomeBackProviderCommand>()
+        .ToCommand<InitOfflineTimeServiceCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(85))
         .ToCommand<SendABTestGroupAnalyticsEventCommand>()
         .ToCommand<FireSignalCommandWrapper<MainSceneLoadedSignal>>()

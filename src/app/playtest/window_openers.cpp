@@ -21,6 +21,8 @@
 #include "progression/battle_pass/battle_pass_popups.h"
 #include "progression/battle_pass/battle_pass_window.h"
 #include "progression/chest_opening/chest_open_animation_window.h"
+#include "progression/daily_rewards/daily_rewards_window.h"
+#include "progression/welcome_back/welcome_back_window.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
@@ -34,6 +36,13 @@ WindowOpenerEntry ChestOpener() {
                                           {"InfinityLives", "{0}m", 30}});
                 Detach(window->PlayChestAnim());
             }};
+}
+
+WelcomeBackConfig SampleWelcomeBackGift() {
+    WelcomeBackConfig gift;
+    gift.Rewards = {{.Type = InventoryType::Coins, .Amount = 150, .Caption = "{0}"},
+                    {.Type = InventoryType::InfinityLives, .Amount = 120, .Caption = "{0}"}};
+    return gift;
 }
 
 }  // namespace
@@ -60,6 +69,8 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<AdBreakWindow>(),
         OpenerOf<EnableNotificationsWindow>(),
         OpenerOf<TestWindowWithParameters>(TestWindowWithParametersParameters{}),
+        OpenerOf<DailyRewardsWindow>(),
+        OpenerOf<WelcomeBackWindow>(SampleWelcomeBackGift()),
         OpenerOf<ReviveWindow>(ReviveWindowParameters{.Objectives = {ObjectiveItem{ObjectiveType::Score, 0, 180},
                                                                      ObjectiveItem{ObjectiveType::StackBlockers, 0, 2}},
                                                       .CanReviveForAds = true,

@@ -4,6 +4,7 @@
 #include "engine/di/container.h"
 #include "engine/scene/component_registry.h"
 #include "home/boosters/unlock_booster_window.h"
+#include "home/home_window/daily_rewards_event_button_view.h"
 #include "home/home_window/home_window.h"
 #include "home/home_window/home_window_event_button_view.h"
 #include "home/home_window/promotion_event_buttons.h"
@@ -11,6 +12,8 @@
 #include "home/profile/new_avatar_unlocked_window.h"
 #include "home/shop/promotion_windows.h"
 #include "home/shop/shop_offers_smart_configuration_handler.h"
+#include "progression/daily_rewards/daily_rewards_handler.h"
+#include "progression/welcome_back/welcome_back.h"
 
 namespace plumerin {
 
@@ -21,6 +24,7 @@ void RegisterHomeWindowComponents(ComponentRegistry& registry) {
     registry.Register<UserInfoView>("UserInfoView");
     registry.Register<SideIconsPanelView>("SideIconsPanelView");
     registry.Register<HomeWindowContentUnlockNotifiersController>("HomeWindowContentUnlockNotifiersController");
+    registry.Register<DailyRewardsEventButtonView>("DailyRewardsEventButtonView");
     registry.Register<NewYearEventButtonView>("NewYearEventButtonView");
     registry.Register<SantasOfferEventButtonView>("SantasOfferEventButtonView");
     registry.Register<CupidsEventButtonView>("CupidsEventButtonView");
@@ -29,13 +33,20 @@ void RegisterHomeWindowComponents(ComponentRegistry& registry) {
     registry.Register<DailyBundleEventButtonView>("DailyBundleEventButtonView");
 }
 
-// The pop-up queue takes every action bound here, in binding order. Without boosters there is nothing to unlock;
-// without the shop there is nothing to promote.
+// The pop-up queue takes every action bound here, in binding order, and runs them by priority: the welcome-back
+// gift and the shop's promotion share the first place, the gift bound first. Without boosters there is nothing to
+// unlock; without the shop there is nothing to promote.
 void HomeInstaller::InstallBindings(Container& container) {
+    container.Bind<IAutomaticSequenceActionByPriority, OpenWelcomeBackActionByPriority>()
+        .To<OpenWelcomeBackActionByPriority>()
+        .AsSingle();
     if (container.HasBinding<IShopOffersSmartConfigurationHandler>())
         container.Bind<IAutomaticSequenceActionByPriority, OpenShopPromotionWindowsSmartlyByPriority>()
             .To<OpenShopPromotionWindowsSmartlyByPriority>()
             .AsSingle();
+    container.Bind<IAutomaticSequenceActionByPriority, OpenDailyRewardsActionByPriority>()
+        .To<OpenDailyRewardsActionByPriority>()
+        .AsSingle();
     if (container.HasBinding<IBoosterUnlocks>())
         container.Bind<IAutomaticSequenceActionByPriority, UnlockBoosterActionByPriority>()
             .To<UnlockBoosterActionByPriority>()

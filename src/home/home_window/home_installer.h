@@ -1,5 +1,5 @@
-// Binds the home screen's pop-up actions: the shop's promotion first, the booster unlock and, last of all, the lives
-// window.
+// Binds the home screen's pop-up actions: the welcome-back gift and the shop's promotion first, the daily rewards,
+// the booster unlock and, last of all, the lives window.
 #pragma once
 
 #include "core/installers/auto_inject_installer.h"
