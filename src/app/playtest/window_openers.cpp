@@ -32,8 +32,8 @@ namespace {
 WindowOpenerEntry ChestOpener() {
     return {std::string(TypeId::Of<ChestOpenAnimationWindow>().ShortName()), [](UIHandler& windows) -> Task<void> {
                 const auto window = co_await windows.CreateWindow<ChestOpenAnimationWindow>();
-                window->ShowChestRewards({{"Coins", "{0}", 250}, {"BoosterHammer", "x{0}", 2},
-                                          {"InfinityLives", "{0}m", 30}});
+                window->ShowChestRewards(
+                    {{"Coins", "{0}", 250}, {"BoosterHammer", "x{0}", 2}, {"InfinityLives", "{0}m", 30}});
                 Detach(window->PlayChestAnim());
             }};
 }

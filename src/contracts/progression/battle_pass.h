@@ -116,7 +116,8 @@ class IBattlePassRewardsHandler {
 public:
     virtual ~IBattlePassRewardsHandler() = default;
     virtual void ClaimStageVariationRewards(std::int32_t index, BattlePassVariationTypes variationType) = 0;
-    virtual bool CanStageVariationRewardsBeClaimed(std::int32_t index, BattlePassVariationTypes variationType) const = 0;
+    virtual bool CanStageVariationRewardsBeClaimed(std::int32_t index,
+                                                   BattlePassVariationTypes variationType) const = 0;
     virtual bool AreStageVariationRewardsClaimed(std::int32_t index, BattlePassVariationTypes variationType) const = 0;
 };
 

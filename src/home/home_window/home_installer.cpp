@@ -4,6 +4,7 @@
 #include "engine/di/container.h"
 #include "engine/scene/component_registry.h"
 #include "home/boosters/unlock_booster_window.h"
+#include "home/home_window/battle_pass_event_button_view.h"
 #include "home/home_window/daily_rewards_event_button_view.h"
 #include "home/home_window/home_window.h"
 #include "home/home_window/home_window_event_button_view.h"
@@ -25,6 +26,7 @@ void RegisterHomeWindowComponents(ComponentRegistry& registry) {
     registry.Register<SideIconsPanelView>("SideIconsPanelView");
     registry.Register<HomeWindowContentUnlockNotifiersController>("HomeWindowContentUnlockNotifiersController");
     registry.Register<DailyRewardsEventButtonView>("DailyRewardsEventButtonView");
+    registry.Register<HomeWindowBattlePassButton>("HomeWindowBattlePassButton");
     registry.Register<NewYearEventButtonView>("NewYearEventButtonView");
     registry.Register<SantasOfferEventButtonView>("SantasOfferEventButtonView");
     registry.Register<CupidsEventButtonView>("CupidsEventButtonView");

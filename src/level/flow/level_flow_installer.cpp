@@ -1,5 +1,5 @@
-#include "level/flow/battle_pass_point_command.h"
 #include "level/flow/level_flow_installer.h"
+#include "level/flow/battle_pass_point_command.h"
 
 #include "board/stacking/board_signals.h"
 #include "core/app_state/application_signals.h"

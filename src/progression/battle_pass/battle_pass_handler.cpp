@@ -43,7 +43,8 @@ std::optional<BattlePassMoments> SeasonMoments(const BattlePassActivePeriodInfo&
 
 Task<void> BattlePassConfigsProvider::TryApplyRemoteConfig() {
     if (!_config)
-        _config = co_await _packed.LoadConfigOfType<BattlePassConfig>(std::string(ConfigName), std::string(PackedFolder));
+        _config =
+            co_await _packed.LoadConfigOfType<BattlePassConfig>(std::string(ConfigName), std::string(PackedFolder));
     // A value that does not read is logged by the loader, which falls back to the packed default of the key.
     auto remote = co_await _remote.GetConfigByBuildConfiguration<BattlePassConfig>(std::string(ConfigName));
     if (remote) _config = std::make_shared<BattlePassConfig>(std::move(*remote));
@@ -209,8 +210,8 @@ const StageClaimedRewardsInfo* BattlePassHandler::ClaimsOf(std::int32_t index) c
 bool BattlePassHandler::AreStageVariationRewardsClaimed(std::int32_t index,
                                                         BattlePassVariationTypes variationType) const {
     const auto* claims = ClaimsOf(index);
-    return claims && std::ranges::find(claims->ClaimedRewardsVariations, variationType) !=
-                         claims->ClaimedRewardsVariations.end();
+    return claims &&
+           std::ranges::find(claims->ClaimedRewardsVariations, variationType) != claims->ClaimedRewardsVariations.end();
 }
 
 // Without a season (the completion may reset it under an open window) nothing can be claimed.
@@ -230,8 +231,7 @@ void BattlePassHandler::ClaimStageVariationRewards(std::int32_t index, BattlePas
     MarkStageVariationRewardsAsClaimed(index, variationType);
 }
 
-void BattlePassHandler::MarkStageVariationRewardsAsClaimed(std::int32_t index,
-                                                           BattlePassVariationTypes variationType) {
+void BattlePassHandler::MarkStageVariationRewardsAsClaimed(std::int32_t index, BattlePassVariationTypes variationType) {
     if (AreStageVariationRewardsClaimed(index, variationType)) return;
     (*_savedInfo->StagesClaimedRewardsInfos)[static_cast<std::size_t>(index)].ClaimedRewardsVariations.push_back(
         variationType);

@@ -25,9 +25,8 @@ void BattlePassInstaller::InstallBindings(Container& container) {
         .To<BattlePassMissedRewardsHandler>()
         .AsSingle();
     container
-        .Bind<IBattlePassHandler, IBattlePassRewardsHandler, IBattlePassVariationsHandler,
-              IBattlePassFinalChestHandler, IBattlePassProgressHandler, IBattlePassCompletionHandler,
-              BattlePassHandler>()
+        .Bind<IBattlePassHandler, IBattlePassRewardsHandler, IBattlePassVariationsHandler, IBattlePassFinalChestHandler,
+              IBattlePassProgressHandler, IBattlePassCompletionHandler, BattlePassHandler>()
         .To<BattlePassHandler>()
         .AsSingle();
     container.Bind<IBattlePassConfigsProvider, BattlePassConfigsProvider>().To<BattlePassConfigsProvider>().AsSingle();

@@ -58,9 +58,8 @@ void BattlePassUnclaimedRewardsWindow::Load(const TemplateAttributes& attributes
     _moveToTargetDuration = attributes.Float("moveToTargetDuration", _moveToTargetDuration);
 }
 
-void BattlePassUnclaimedRewardsWindow::Construct(GeneralRewardsSettings& icons,
-                                                 IBattlePassMissedRewardsHandler& missed, TweenRunner& tweens,
-                                                 FrameScheduler& scheduler) {
+void BattlePassUnclaimedRewardsWindow::Construct(GeneralRewardsSettings& icons, IBattlePassMissedRewardsHandler& missed,
+                                                 TweenRunner& tweens, FrameScheduler& scheduler) {
     _icons = &icons;
     _missed = &missed;
     _tweens = &tweens;

@@ -31,8 +31,7 @@ struct BattlePassSettings {
     std::int32_t ClaimAllButtonActivityCount = 5;
     std::vector<TooltipMessageInfo> TooltipMessages;
     PLUMERIN_RECORD(BattlePassSettings, StartLevelIndex, FinalChestCoinsPerResource, FinalChestOpenDelay,
-                    DelayBeforeFinalChestClose, DelayAfterFinalChestClose, ClaimAllButtonActivityCount,
-                    TooltipMessages)
+                    DelayBeforeFinalChestClose, DelayAfterFinalChestClose, ClaimAllButtonActivityCount, TooltipMessages)
 
     // The text of a kind; none when the settings hold no entry for it.
     std::optional<std::string> MessageOf(BattlePassTooltipMessageTypes type) const;

@@ -233,8 +233,7 @@ void BattlePassFinalChestView::Load(const TemplateAttributes& attributes) {
 }
 
 void BattlePassFinalChestView::Construct(IBattlePassHandler& battlePass, IBattlePassFinalChestHandler& chest,
-                                         BattlePassSettings& settings, FrameScheduler& scheduler,
-                                         TweenRunner& tweens) {
+                                         BattlePassSettings& settings, FrameScheduler& scheduler, TweenRunner& tweens) {
     _battlePass = &battlePass;
     _chest = &chest;
     _settings = &settings;
@@ -283,8 +282,7 @@ void BattlePassWindow::Load(const TemplateAttributes& attributes) {
 void BattlePassWindow::Construct(IRealTimeProvider& realTime, IBattlePassHandler& battlePass,
                                  BattlePassSettings& settings, IBattlePassFinalChestHandler& finalChest,
                                  IBattlePassProgressHandler& progress, IBattlePassConfigsProvider& configs,
-                                 FrameScheduler& scheduler, TemplateLibrary& templates,
-                                 ComponentRegistry& components) {
+                                 FrameScheduler& scheduler, TemplateLibrary& templates, ComponentRegistry& components) {
     _realTime = &realTime;
     _battlePass = &battlePass;
     _settings = &settings;
@@ -303,7 +301,8 @@ void BattlePassWindow::OnCreated() {
 }
 
 Task<void> BattlePassWindow::OnWindowOpened() {
-    Require<TextTimer>(Object(), _timerPath).SetTime(_battlePass->SavedInfo()->FinishTime - _realTime->GetRealDateTime());
+    Require<TextTimer>(Object(), _timerPath)
+        .SetTime(_battlePass->SavedInfo()->FinishTime - _realTime->GetRealDateTime());
     if (!_configs->Config()) {
         InnerClose();
         co_return;
@@ -364,7 +363,8 @@ void BattlePassWindow::FocusScrollView() {
 }
 
 void BattlePassWindow::TryShowClaimAllButton() {
-    const auto waiting = std::ranges::count_if(_stageViews, [](const auto* row) { return row->StageViewHasRewardsToClaim(); });
+    const auto waiting =
+        std::ranges::count_if(_stageViews, [](const auto* row) { return row->StageViewHasRewardsToClaim(); });
     auto& button = RequireNode(Object(), _claimAllPath);
     const bool show = waiting >= _settings->ClaimAllButtonActivityCount;
     button.SetActive(show);

@@ -145,8 +145,9 @@ void ChestOpenAnimationWindow::OnDestroyed() {
 void ChestOpenAnimationWindow::StartHover() {
     auto& row = Node(_rewardCellsRootPath);
     _hover.Kill();
-    _hover = _tweens->Move(row, _rewardCellsRootPosition - glm::vec3(0.0f, _rewardsRootMovementDistance, 0.0f),
-                           _rewardsRootHoverDuration)
+    _hover = _tweens
+                 ->Move(row, _rewardCellsRootPosition - glm::vec3(0.0f, _rewardsRootMovementDistance, 0.0f),
+                        _rewardsRootHoverDuration)
                  .SetEase(Ease::InOutSine)
                  .SetLoops(-1, LoopType::Yoyo);
 }

@@ -29,9 +29,7 @@ Task<void> ChestWithRewardsOpeningHandler::HideChestAnimationView() {
 
 void ChestOpeningInstaller::InstallBindings(Container& container) {
     BindSettingsAsset<ChestOpeningSettings>(container, "ChestOpeningSettings");
-    container.Bind<IChestWithRewardsOpeningHandler>()
-        .To<ChestWithRewardsOpeningHandler>()
-        .AsSingle();
+    container.Bind<IChestWithRewardsOpeningHandler>().To<ChestWithRewardsOpeningHandler>().AsSingle();
 }
 
 }  // namespace plumerin

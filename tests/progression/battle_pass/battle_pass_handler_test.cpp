@@ -1,7 +1,7 @@
+#include "progression/battle_pass/battle_pass_handler.h"
 #include "core/analytics/feature_analytics_services.h"
 #include "economy/economy_fixture.h"
 #include "engine/async/scheduler.h"
-#include "progression/battle_pass/battle_pass_handler.h"
 #include "progression/battle_pass/battle_pass_settings.h"
 #include "support/log_capture.h"
 #include "support/scripted_real_time.h"
@@ -36,9 +36,10 @@ BattlePassConfigItem Stage(std::int32_t resources, std::vector<BattlePassVariati
 std::shared_ptr<BattlePassConfig> JuneSeason() {
     auto config = std::make_shared<BattlePassConfig>();
     config->ActivePeriod = {.Start = {1, 6, 2025}, .End = {30, 6, 2025}};
-    config->Info = {Stage(1, {{InventoryType::Coins, 100}}, {{InventoryType::BoosterHammer, 2}}),
-                    Stage(2, {{InventoryType::Coins, 50}}, {{InventoryType::Coins, 0}, {InventoryType::BoosterHammer, 1}}),
-                    Stage(3, {{InventoryType::BoosterSwapPiles, 1}}, {{InventoryType::InfinityLives, 30}})};
+    config->Info = {
+        Stage(1, {{InventoryType::Coins, 100}}, {{InventoryType::BoosterHammer, 2}}),
+        Stage(2, {{InventoryType::Coins, 50}}, {{InventoryType::Coins, 0}, {InventoryType::BoosterHammer, 1}}),
+        Stage(3, {{InventoryType::BoosterSwapPiles, 1}}, {{InventoryType::InfinityLives, 30}})};
     return config;
 }
 
