@@ -16,6 +16,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween_runner.h"
 #include "progression/battle_pass/battle_pass_settings.h"
+#include "ui/animators/tween_helpers.h"
 #include "ui/timers/text_timer.h"
 
 #include <algorithm>
@@ -133,15 +134,7 @@ Task<void> BattlePassRewardInfoView::PlaySingleRewardAnimation() {
     _tweens->Move(flying, glm::vec3(0.0f, -_verticalOffset, 0.0f), _movementDuration).SetTarget(flying);
     co_await _tweens->Scale(flying, 1.0f, _appearDisappearDuration).SetTarget(flying).Wait(DestroyToken());
     co_await _scheduler->Delay(_awaitBeforeDisappearance, DestroyToken());
-    const Handle<Component> held(&group);
-    co_await _tweens
-        ->Fade([held] { return held ? static_cast<CanvasGroup&>(*held).Alpha : 0.0f; },
-               [held](const float& alpha) {
-                   if (held) static_cast<CanvasGroup&>(*held).Alpha = alpha;
-               },
-               0.0f, _appearDisappearDuration)
-        .SetTarget(flying)
-        .Wait(DestroyToken());
+    co_await FadeCanvasGroup(*_tweens, group, 0.0f, _appearDisappearDuration).Wait(DestroyToken());
 }
 
 // The chest window is not this cell's: it runs on when the pass window closes, so it holds nothing of the cell.
@@ -191,12 +184,9 @@ void BattlePassStageView::Init(std::int32_t stageIndex, const BattlePassConfigIt
             Require<Image>(lamp, "").SetSprite(_lampIcons[Object().SiblingIndex() % 2 == 0 ? 0 : 1]);
     }
     auto& slider = Require<Slider>(Object(), _sliderPath);
-    const Handle<Component> held(&slider);
-    const auto setter = [held](const float& value) {
-        if (held) static_cast<Slider&>(*held).SetValue(value);
-    };
     if (_battlePass->IsStageReady(stageIndex)) {
-        _tweens->Value(0.0f, 1.0f, _progressFillDuration, setter).SetEase(Ease::InOutCubic).SetTarget(Object());
+        slider.SetValue(0.0f);
+        TweenSliderValue(*_tweens, slider, 1.0f, _progressFillDuration).SetEase(Ease::InOutCubic);
         _battlePass->RemoveReadyStage(stageIndex);
     } else {
         slider.SetValue(passed ? 1.0f : 0.0f);

@@ -9,6 +9,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween_runner.h"
 #include "progression/chest_opening/chest_opening_settings.h"
+#include "ui/animators/tween_helpers.h"
 #include "ui/animators/ui_view_animators.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -61,7 +62,6 @@ void ChestAnimator::Show() {
 
     const Handle<SceneObject> closedHandle(&closed);
     const Handle<SceneObject> openHandle(&open);
-    const Handle<Component> glowGroup(&Require<CanvasGroup>(Object(), _glowPath));
     auto sequence = _tweens->Sequence();
     sequence.Append(_tweens->PunchRotation(closed, glm::vec3(0.0f, 0.0f, 9.0f), _shakeDuration, 14, 0.6f));
     sequence.Join(_tweens->ShakePosition(closed, glm::vec3(6.0f, 3.0f, 0.0f), _shakeDuration, 18, 7u));
@@ -70,13 +70,7 @@ void ChestAnimator::Show() {
         if (openHandle) openHandle->SetActive(true);
     });
     sequence.Append(_tweens->PunchScale(open, glm::vec3(0.22f), 0.45f, 7, 0.8f));
-    sequence.Join(_tweens
-                      ->Fade([glowGroup] { return glowGroup ? static_cast<CanvasGroup&>(*glowGroup).Alpha : 0.0f; },
-                             [glowGroup](const float& alpha) {
-                                 if (glowGroup) static_cast<CanvasGroup&>(*glowGroup).Alpha = alpha;
-                             },
-                             1.0f, 0.3f)
-                      .SetTarget(glow));
+    sequence.Join(FadeCanvasGroup(*_tweens, Require<CanvasGroup>(Object(), _glowPath), 1.0f, 0.3f));
     sequence.SetTarget(Object());
     _tweens->RotateEuler(glow, glm::vec3(0.0f, 0.0f, 360.0f), 12.0f)
         .SetRelative()
@@ -86,15 +80,8 @@ void ChestAnimator::Show() {
 }
 
 void ChestAnimator::Hide() {
-    const Handle<Component> glowGroup(&Require<CanvasGroup>(Object(), _glowPath));
     _tweens->Scale(Object(), 0.0f, 0.35f).SetEase(Ease::InBack).SetTarget(Object());
-    _tweens
-        ->Fade([glowGroup] { return glowGroup ? static_cast<CanvasGroup&>(*glowGroup).Alpha : 0.0f; },
-               [glowGroup](const float& alpha) {
-                   if (glowGroup) static_cast<CanvasGroup&>(*glowGroup).Alpha = alpha;
-               },
-               0.0f, 0.3f)
-        .SetTarget(Object());
+    FadeCanvasGroup(*_tweens, Require<CanvasGroup>(Object(), _glowPath), 0.0f, 0.3f);
 }
 
 void ChestOpenAnimationWindow::Load(const TemplateAttributes& attributes) {
