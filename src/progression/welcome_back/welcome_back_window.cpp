@@ -1,5 +1,6 @@
 #include "progression/welcome_back/welcome_back_window.h"
 
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/gui/button.h"
 #include "engine/gui/image.h"
@@ -101,6 +102,7 @@ Task<void> WelcomeBackWindow::ClaimSequence() {
         try {
             co_await std::move(flight);
         } catch (const OperationCancelled&) {
+            LogDebug("A gift's flight was cut short; the gift is still paid");
         }
     }
     provider->ApplyReward();

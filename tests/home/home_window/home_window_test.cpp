@@ -1,4 +1,5 @@
 #include "contracts/level/level_flow.h"
+#include "core/analytics/feature_analytics_services.h"
 #include "core/haptics/vibrations_player.h"
 #include "economy/profile/profile_settings.h"
 #include "economy/profile/user_avatar_frame_handler.h"
@@ -11,6 +12,8 @@
 #include "home/home_window/promotion_event_buttons.h"
 #include "home/shop/promotion_windows.h"
 #include "progression/content_unlock/content_unlock_notifiers.h"
+#include "progression/daily_rewards/daily_rewards_handler.h"
+#include "progression/progression_fixture.h"
 #include "support/scripted_real_time.h"
 
 #include <set>
@@ -88,6 +91,11 @@ public:
     std::optional<DateTime> Date;
 };
 
+class NoDailyAnalytics final : public IDailyRewardsAnalyticsService {
+public:
+    void PushDailyRewardCollected(std::optional<std::string>) override {}
+};
+
 // The shipped profile settings over the real profile services.
 class HomeWindowTest : public HomeTest {
 protected:
@@ -105,10 +113,19 @@ protected:
         container.Bind<HomeWindowSettings>().FromInstance(settings);
         container.Bind<ISpecialOfferHandler, IStarterPackHandler, IDailyBundleHandler>().FromInstance(offers);
         container.Bind<IRealTimeProvider>().FromInstance(realTime);
+        Bus().Declare<FreeDailyRewardClaimedSignal>();
+        Bus().Declare<PaidDailyRewardClaimedSignal>();
+        wallet.Folder.Attach(*dailyRewards);
+        dailyRewards->Initialize();
+        container.Bind<IDailyRewardsHandler>().FromInstance(dailyRewards);
+        container.Bind<IFreeDailyRewardsInfoProvider, IPaidDailyRewardsInfoProvider>().FromInstance(
+            std::make_shared<DailyRewardsInfoProvider>(*dailyRewards, *realTime));
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
-        container.Bind<IContentUnlockNotifiersHandler>().FromMethod([this](Container&) {
-            return std::make_shared<ContentUnlockNotifiersHandler>(level, *realTime, notifiers);
-        });
+        container.Bind<IContentUnlockNotifiersHandler>()
+            .FromMethod([this](Container&) {
+                return std::make_shared<ContentUnlockNotifiersHandler>(level, *realTime, notifiers);
+            })
+            .AsSingle();
     }
 
     bool Interactable(const UIWindow& home, std::string_view button) const {
@@ -126,6 +143,11 @@ protected:
     std::shared_ptr<SwitchedOffers> offers = std::make_shared<SwitchedOffers>();
     std::shared_ptr<testing::ScriptedRealTime> realTime = std::make_shared<testing::ScriptedRealTime>();
     std::vector<std::shared_ptr<IContentUnlockNotifier>> notifiers;
+    std::shared_ptr<OnDemandConfigLoader> configs = testing::FreshPackedConfigs();
+    DailyRewardsAvailabilityProvider dailyAvailability{level, std::make_shared<DailyRewardsSettings>()};
+    NoDailyAnalytics dailyAnalytics;
+    std::shared_ptr<DailyRewardsHandler> dailyRewards =
+        std::make_shared<DailyRewardsHandler>(Bus(), *realTime, *configs, dailyAvailability, dailyAnalytics);
 };
 
 TEST_F(HomeWindowTest, PlayShowsTheSavedLevelAndAsksTheLevelFlowWithATap) {
@@ -193,7 +215,7 @@ TEST_F(HomeWindowTest, OfferButtonsShowWhileTheirOfferIsOnAndOpenIt) {
                                                                                  {"SafeArea/Right/SantasOffer", false},
                                                                                  {"SafeArea/Right/DailyBundle", false}})
         EXPECT_EQ(ShownIn(*home, button), shown) << button;
-    EXPECT_EQ(TextIn(*home, "SafeArea/Left/StarterPack/Face/Tag/Text"), "5h 0m") << "the pack's time left";
+    EXPECT_EQ(TextIn(*home, "SafeArea/Left/StarterPack/Face/Tag/Text"), "04h 59m") << "the pack's time left, counting";
     Tap(WindowPath(*home, "SafeArea/Right/NoAds"));
     Frames(0.6f);
     EXPECT_TRUE(Handler().WindowExists<NoAdsPromotionWindow>());

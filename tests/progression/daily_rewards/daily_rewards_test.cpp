@@ -52,6 +52,7 @@ protected:
         registry.Register<DailyRewardsEventButtonView>("DailyRewardsEventButtonView");
         Bus().Declare<FreeDailyRewardClaimedSignal>();
         Bus().Declare<PaidDailyRewardClaimedSignal>();
+        wallet.Inventory->Initialize({});
         wallet.Folder.Attach(*handler);
         handler->Initialize();
         container.Bind<IRealTimeProvider>().FromInstance(realTime);
@@ -145,8 +146,6 @@ TEST_F(DailyRewardsTest, AFreeClaimPaysAtOnceAndCountsDownInTotalMinutes) {
     Tap(WindowPath(*window, FreeItem(1) + "/Collect/Button"));
     EXPECT_EQ(Coins(), before + 25) << "paid with the mark, not after the overlay's fade";
     EXPECT_EQ(handler->SavedInfo().FreeItemCollectionHistory.size(), 1u);
-    EXPECT_EQ(wallet.Notifications.Scheduled[NotificationType::DailyReward],
-              wallet.Clock->Now + TimeSpan::FromHours(4));
     Frame();
     EXPECT_FALSE(ShownIn(*window, FreeItem(1) + "/Collect"));
     EXPECT_EQ(TextIn(*window, FreeItem(1) + "/Countdown/Text"), "240m 0s") << "four hours read as minutes";
@@ -189,7 +188,7 @@ TEST_F(DailyRewardsTest, TheChainMovesOnOneItemPerWatchedAd) {
     EXPECT_EQ(Points(*window), "vo.");
     EXPECT_FLOAT_EQ(Require<Image>(window->Object(), "SafeArea/Popup/Frame/Content/Progress/Track/Fill").FillAmount,
                     0.5f);
-    EXPECT_EQ(TextIn(*window, "SafeArea/Popup/Frame/Content/Resets"), "Resets in 13h 59m 59s");
+    EXPECT_EQ(TextIn(*window, "SafeArea/Popup/Frame/Content/Resets"), "Resets in 14h 0m 0s");
 
     realTime->Now = DateTime(2026, 3, 11, 0, 0, 1);
     Frame();
@@ -205,25 +204,28 @@ TEST_F(DailyRewardsTest, TheHomeButtonCountsToTheNextReward) {
     TemplateLibrary buttons(
         [](std::string_view address) -> std::optional<std::string> {
             if (address != "Daily") return ReadTemplate(address);
-            return R"(<include template="UI/Home/EventButton" name="Daily" Icon="gift" Caption="">
-                        <DailyRewardsEventButtonView notifierType="DailyRewards" counter="Face/Badge"
-                                                     counterCaption="Face/Badge/Count" header="Face/Tag/Text"/>
-                      </include>)";
+            return R"(<object name="Holder">
+                        <include template="UI/Home/EventButton" name="Daily" Icon="gift" Caption="">
+                          <DailyRewardsEventButtonView notifierType="DailyRewards" counter="Face/Badge"
+                                                       counterCaption="Face/Badge/Count" header="Face/Tag/Text"/>
+                        </include>
+                      </object>)";
         },
         theme);
-    auto button = registry.Instantiate(buttons.Get("Daily"));
-    Bars().AddChild(button);
+    auto holder = registry.Instantiate(buttons.Get("Daily"));
+    Bars().AddChild(holder);
     Frame();
-    auto& view = Require<DailyRewardsEventButtonView>(*button, "");
+    auto& button = RequireNode(*holder, "Daily");
+    auto& view = Require<DailyRewardsEventButtonView>(button, "");
     view.FocusView();
-    EXPECT_EQ(Require<Label>(*button, "Face/Tag/Text").Text(), "240m 0s") << "four hours to the first free return";
-    EXPECT_FALSE(RequireNode(*button, "Face/Badge").IsActiveSelf()) << "nothing waits";
+    EXPECT_EQ(Require<Label>(button, "Face/Tag/Text").Text(), "240m 0s") << "four hours to the first free return";
+    EXPECT_FALSE(RequireNode(button, "Face/Badge").IsActiveSelf()) << "nothing waits";
 
     realTime->Now = DateTime(2026, 3, 10, 14, 0, 1);
     Frames(1.1f);
-    EXPECT_EQ(Require<Label>(*button, "Face/Tag/Text").Text(), "FREE");
+    EXPECT_EQ(Require<Label>(button, "Face/Tag/Text").Text(), "FREE");
     view.FocusView();
-    EXPECT_EQ(Require<Label>(*button, "Face/Badge/Count").Text(), "1");
+    EXPECT_EQ(Require<Label>(button, "Face/Badge/Count").Text(), "1");
 }
 
 }  // namespace

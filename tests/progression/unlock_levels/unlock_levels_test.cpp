@@ -114,11 +114,10 @@ TEST_F(UnlockLevelsTest, MissingKeysAreLoggedAndAMissingRecordChangesNothing) {
     EXPECT_TRUE(initializer->RemoteValuesApplied());
     const auto errors = log.Lines(LogLevel::Error);
     const std::vector<std::string> added(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end());
-    EXPECT_EQ(added,
-              (std::vector<std::string>{
-                  "Remote unlock level for daily rewards is null.", "Remote unlock level for quindle leagues is null.",
-                  "Remote unlock level for shop item is null.", "Remote unlock level for shop item is null.",
-                  "Remote unlock level for shop item is null.", "Remote unlock level for shop item is null."}));
+    // The log folds the three repeats of the last line into one.
+    EXPECT_EQ(added, (std::vector<std::string>{"Remote unlock level for daily rewards is null.",
+                                               "Remote unlock level for quindle leagues is null.",
+                                               "Remote unlock level for shop item is null."}));
 }
 
 class FixedNotifier final : public ContentUnlockNotifier {

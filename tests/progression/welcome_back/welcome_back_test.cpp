@@ -21,6 +21,8 @@ class WelcomeBackTest : public HomeTest {
 protected:
     WelcomeBackTest() {
         RegisterWelcomeBackComponents(registry);
+        RegisterDailyRewardsComponents(registry);
+        wallet.Inventory->Initialize({});
         for (auto declare :
              {&SignalBus::Declare<ApplicationFocusGainedSignal>, &SignalBus::Declare<ApplicationFocusLostSignal>,
               &SignalBus::Declare<ApplicationInBackgroundSignal>, &SignalBus::Declare<ApplicationInForegroundSignal>})
