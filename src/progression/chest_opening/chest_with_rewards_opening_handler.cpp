@@ -1,6 +1,7 @@
 #include "progression/chest_opening/chest_with_rewards_opening_handler.h"
 
 #include "core/configs/settings_asset.h"
+#include "engine/base/log.h"
 #include "progression/chest_opening/chest_open_animation_window.h"
 #include "progression/chest_opening/chest_opening_settings.h"
 #include "ui/windows/ui_handler.h"
@@ -19,6 +20,7 @@ Task<void> ChestWithRewardsOpeningHandler::PlayChestAnim(std::vector<ChestPrizeI
         co_await window->PlayChestAnim();
     } catch (const OperationCancelled&) {
         // The window went away under the chest (a scene change, closing every window): the show is over.
+        LogDebug("The chest window closed before its tap");
     }
 }
 

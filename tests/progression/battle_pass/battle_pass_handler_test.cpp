@@ -186,17 +186,16 @@ TEST_F(BattlePassHandlerTest, TheCompletionResetsTheSeasonAndHandsItsUnclaimedTr
 
     const std::vector<BattlePassVariationRewardInfo> expected{{InventoryType::Coins, 150},
                                                               {InventoryType::BoosterHammer, 1}};
-    ASSERT_TRUE(missed->SavedInfo().Rewards);
-    EXPECT_EQ(ToJson(*missed->SavedInfo().Rewards), ToJson(expected));
+    EXPECT_EQ(ToJson(missed->SavedInfo().Rewards), ToJson(expected));
 
     // Nothing recurs: a later launch in the same configuration starts no season, and a second batch waits.
     Launch();
     EXPECT_FALSE(handler->SavedInfo()->IsBattlePassActive);
     missed->SaveUnclaimedRewards({{.Type = BattlePassVariationTypes::Free, .Rewards = {{InventoryType::Coins, 9}}}});
-    EXPECT_EQ(ToJson(*missed->SavedInfo().Rewards), ToJson(expected));
+    EXPECT_EQ(ToJson(missed->SavedInfo().Rewards), ToJson(expected));
     missed->ClaimMissedRewards();
     EXPECT_EQ(Count(InventoryType::Coins), coins + 150);
-    EXPECT_TRUE(missed->SavedInfo().Rewards->empty());
+    EXPECT_EQ(ToJson(missed->SavedInfo().Rewards), "[]") << "claimed, and an empty list rather than none";
 }
 
 // A season saved with more stages than the configuration now has, or fewer.
