@@ -16,6 +16,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween_runner.h"
 #include "home/home_window/home_window_settings.h"
+#include "home/settings/settings_window.h"
 #include "home/profile/avatar_frame_look.h"
 #include "home/profile/user_info_window.h"
 #include "home/top_panel/top_panel_controller.h"
@@ -104,8 +105,9 @@ void SideIconsPanelView::OnEnabled() {
 }
 
 void HomeWindow::Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow,
-                           IVibrationsPlayer& vibrations) {
+                           IVibrationsPlayer& vibrations, UIHandler& windows) {
     _levels = &levels;
+    _windows = &windows;
     _levelFlow = std::move(levelFlow);
     _vibrations = &vibrations;
 }
@@ -119,6 +121,8 @@ Task<void> HomeWindow::OnWindowOpened() {
         .SetText(Format("Level {0}", saved ? saved->currentLevelIndex : 1));
     Require<Label>(Object(), "SafeArea/Location").SetText("");
     _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
+    _buttons.Add(
+        Require<Button>(Object(), "SafeArea/Upper/Settings").Clicked.Connect([this] { SettingsWindowButton(); }));
     return UIWindow::OnWindowOpened();
 }
 
@@ -132,6 +136,8 @@ void HomeWindow::PlayLevelButton() {
     _vibrations->LightFeedback();
     _levelFlow.Get().FirePlayLevelSignal();
 }
+
+void HomeWindow::SettingsWindowButton() { Detach(_windows->CreateWindow<SettingsWindow>()); }
 
 void HomeWindowSlides::Load(const TemplateAttributes& attributes) {
     _left = attributes.Required("left");

@@ -87,9 +87,12 @@ private:
 class HomeWindow final : public UIWindow {
 public:
     TypeId WindowType() const override { return TypeId::Of<HomeWindow>(); }
-    void Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow, IVibrationsPlayer& vibrations);
+    void Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow, IVibrationsPlayer& vibrations,
+                   UIHandler& windows);
 
     void PlayLevelButton();
+    // Opens the settings without waiting for them.
+    void SettingsWindowButton();
     UserInfoView& GetUserInfoView() const;
 
 protected:
@@ -100,6 +103,7 @@ private:
     ILevelDataHandler* _levels = nullptr;
     Lazy<ILevelFlowController> _levelFlow{nullptr};
     IVibrationsPlayer* _vibrations = nullptr;
+    UIHandler* _windows = nullptr;
     ConnectionGroup _buttons;
 };
 
