@@ -200,7 +200,7 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
         container.Bind<PublishedRemoteValues>().FromInstance(
             std::make_shared<PublishedRemoteValues>(PublishedRemoteValues{parts.Options.PublishedRemoteValues}));
     container.Bind<ExternalLinks>().FromInstance(parts.Options.Links ? parts.Options.Links
-                                                                      : std::make_shared<SystemExternalLinks>());
+                                                                     : std::make_shared<SystemExternalLinks>());
     container.Bind<PersistentDataFolder>().FromInstance(
         std::make_shared<PersistentDataFolder>(PersistentDataFolder{parts.Options.DataFolder}));
     auto screen = CreateScreen();

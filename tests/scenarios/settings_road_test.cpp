@@ -60,12 +60,12 @@ TEST_F(SettingsRoadTest, TheSwitchesAreReportedAndLastPastARelaunch) {
     EXPECT_FALSE(SwitchOn("Notification")) << "notifications start off until the player allows them";
 
     std::vector<nlohmann::json> answers;
-    for (const char* tap : {"tap Sound/Toggle", "tap Haptic/Toggle", "tap Notification/Toggle",
-                            "tap Notification/Toggle"})
+    for (const char* tap :
+         {"tap Sound/Toggle", "tap Haptic/Toggle", "tap Notification/Toggle", "tap Notification/Toggle"})
         answers.push_back(Send(tap));
     for (const auto& answer : answers) EXPECT_TRUE(answer["ok"]) << answer.dump();
-    EXPECT_EQ(Changes(answers), (std::vector<std::string>{"Sound False", "Haptic False", "Notification True",
-                                                          "Notification False"}));
+    EXPECT_EQ(Changes(answers),
+              (std::vector<std::string>{"Sound False", "Haptic False", "Notification True", "Notification False"}));
     EXPECT_FALSE(Game().Resolve<SoundsAvailabilityHandler>().GetValue());
     EXPECT_FALSE(Game().Resolve<VibrationsAvailabilityHandler>().GetValue());
     EXPECT_FALSE(SwitchOn("Notification")) << "the manager's own status event leaves the switch where it was put";
@@ -88,9 +88,9 @@ TEST_F(SettingsRoadTest, SupportAndPrivacyAreHandedToTheSystemAsOneEncodedLink) 
     EXPECT_TRUE(Send("tap Support")["ok"]);
     EXPECT_TRUE(Send("tap Privacy")["ok"]);
     const auto id = EscapeUriDataString(Game().Resolve<IUserAuthenticator>().GetUserAuthInfo().UserID);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{
-                            "mailto:support@example.com?body=UserId%3A" + id + "%0ALevel%3A%205&subject=PlumerinSupport",
-                            "https://example.com/plumerin/privacy"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"mailto:support@example.com?body=UserId%3A" + id +
+                                                      "%0ALevel%3A%205&subject=PlumerinSupport",
+                                                  "https://example.com/plumerin/privacy"}));
     EXPECT_EQ(SupportMailLink("support@example.com", "", 12),
               "mailto:support@example.com?body=UserId%3A%0ALevel%3A%2012&subject=PlumerinSupport")
         << "no signed-in id leaves it empty";
@@ -110,6 +110,7 @@ TEST_F(SettingsRoadTest, DeletingTheAccountLeavesNothingOfThePlayerBehind) {
     EXPECT_TRUE(Send("await SettingsWindow")["ok"]);
     EXPECT_FALSE(ReadSave("SavedLevelProgressInfo.json").empty());
     EXPECT_FALSE(driver->CurrentGame().WantsQuit());
+    Send("wait 0.5");  // the question fades out over the settings
 
     EXPECT_TRUE(Send("tap Delete")["ok"]);
     ASSERT_TRUE(Send("await DeleteAccountWindow")["ok"]);

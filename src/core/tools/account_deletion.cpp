@@ -14,9 +14,7 @@ void AccountDeletion::DeleteAllPreferences() {
     if (auto saved = _preferences.Save(); !saved) LogError("The preferences could not be emptied: " + saved.Error());
 }
 
-Result<> AccountDeletion::ClearPersistentSaves() {
-    return DirectoryCleaning::DeleteAllPersistentData(_folder.Path);
-}
+Result<> AccountDeletion::ClearPersistentSaves() { return DirectoryCleaning::DeleteAllPersistentData(_folder.Path); }
 
 void AccountDeletion::StopWrites() {
     if (!_folder.Path.empty()) StopWritesUnder(_folder.Path);

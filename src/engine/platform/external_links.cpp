@@ -33,8 +33,7 @@ Result<> CheckExternalLink(std::string_view link) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7F) return Refused(link, "it holds a blank or a control character");
     }
-    if (!StartsWithScheme(link, "https://") && !StartsWithScheme(link, "http://") &&
-        !StartsWithScheme(link, "mailto:"))
+    if (!StartsWithScheme(link, "https://") && !StartsWithScheme(link, "http://") && !StartsWithScheme(link, "mailto:"))
         return Refused(link, "only http, https and mailto links are opened");
     return {};
 }

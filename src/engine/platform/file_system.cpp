@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <mutex>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>

@@ -11,8 +11,8 @@
 #include "ui/windows/ui_handler.h"
 
 #include <algorithm>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace plumerin {
 namespace {
@@ -205,13 +205,12 @@ void DebugPanelButton::Construct(UIHandler& windows, DebugPanelButtonVisibilityA
 }
 
 void DebugPanelButton::OnCreated() {
+    _click = Require<Button>(Object(), "").Clicked.Connect([this] { OpenDebugPanelWindowButton(); });
     Object().Destroy();
     _visibility->RegisterSelfForChanges(*this);
 }
 
-void DebugPanelButton::ApplyValue(bool visible) {
-    Require<CanvasGroup>(Object(), "").Alpha = visible ? 1.0f : 0.0f;
-}
+void DebugPanelButton::ApplyValue(bool visible) { Require<CanvasGroup>(Object(), "").Alpha = visible ? 1.0f : 0.0f; }
 
 void DebugPanelButton::OpenDebugPanelWindowButton() {
     Detach(_windows->CreateWindow<DebugPanelWindow>(false, std::string(DebugPanelWindow::TemplateFolder)));

@@ -216,6 +216,7 @@ protected:
 private:
     UIHandler* _windows = nullptr;
     DebugPanelButtonVisibilityApplier* _visibility = nullptr;
+    ScopedConnection _click;
 };
 
 // The page factory and the debug button's applier, for the whole run.

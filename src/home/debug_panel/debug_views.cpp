@@ -47,12 +47,12 @@ std::optional<E> ChosenEnum(const Dropdown& choice) {
 }  // namespace
 
 std::optional<int> ParseDebugInteger(std::string_view text) {
-    text = TrimAscii(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    std::string digits(TrimAscii(text));
+    if (digits.starts_with('+')) digits.erase(0, 1);
     int value = 0;
-    const auto* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+    const char* end = digits.c_str() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.c_str(), end, value);
+    if (digits.empty() || error != std::errc() || stop != end) return std::nullopt;
     return value;
 }
 
