@@ -13,16 +13,8 @@ namespace {
 
 class DebugPanelRoadTest : public PlaytestTest {
 protected:
-    void ReturningOnLevel5() {
-        WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex": 5, "LevelPlayInfos": [],
-            "currentLevelConfig": {"LevelID": "Level_5", "GridDataConfigName": "Level_5"}})");
-        WriteSave("BoostersData.json", R"({"Boosters": [{"BoosterType": 0, "IsUnlocked": true},
-            {"BoosterType": 1, "IsUnlocked": true}, {"BoosterType": 2, "IsUnlocked": true}]})");
-        WriteSave("UserAvatarSavedInfo.json",
-                  R"({"SeenWindowAfterNewAvatars": true, "SeenAvatars": [0, 1, 2, 3, 4, 5]})");
-    }
     void OpenPanel() {
-        ReturningOnLevel5();
+        ReturningWithNoticesSeen(5);
         ASSERT_TRUE(Send("await HomeWindow")["ok"]);
         ASSERT_TRUE(Send("open DebugPanelWindow")["ok"]);
         ASSERT_TRUE(Send("await DebugPanelWindow")["ok"]);

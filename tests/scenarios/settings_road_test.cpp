@@ -19,15 +19,6 @@ namespace {
 
 class SettingsRoadTest : public PlaytestTest {
 protected:
-    // A player back at home on level 5 with every notice of the first levels behind them.
-    void ReturningOnLevel5() {
-        WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex": 5, "LevelPlayInfos": [],
-            "currentLevelConfig": {"LevelID": "Level_5", "GridDataConfigName": "Level_5"}})");
-        WriteSave("BoostersData.json", R"({"Boosters": [{"BoosterType": 0, "IsUnlocked": true},
-            {"BoosterType": 1, "IsUnlocked": true}, {"BoosterType": 2, "IsUnlocked": true}]})");
-        WriteSave("UserAvatarSavedInfo.json",
-                  R"({"SeenWindowAfterNewAvatars": true, "SeenAvatars": [0, 1, 2, 3, 4, 5]})");
-    }
     void OpenSettings() {
         ASSERT_TRUE(Send("await HomeWindow")["ok"]);
         const auto tapped = Send("tap Settings");
@@ -53,7 +44,7 @@ protected:
 };
 
 TEST_F(SettingsRoadTest, TheSwitchesAreReportedAndLastPastARelaunch) {
-    ReturningOnLevel5();
+    ReturningWithNoticesSeen(5);
     OpenSettings();
     EXPECT_TRUE(SwitchOn("Sound"));
     EXPECT_TRUE(SwitchOn("Haptic"));
@@ -83,7 +74,7 @@ TEST_F(SettingsRoadTest, TheSwitchesAreReportedAndLastPastARelaunch) {
 }
 
 TEST_F(SettingsRoadTest, SupportAndPrivacyAreHandedToTheSystemAsOneEncodedLink) {
-    ReturningOnLevel5();
+    ReturningWithNoticesSeen(5);
     OpenSettings();
     EXPECT_TRUE(Send("tap Support")["ok"]);
     EXPECT_TRUE(Send("tap Privacy")["ok"]);
@@ -99,7 +90,7 @@ TEST_F(SettingsRoadTest, SupportAndPrivacyAreHandedToTheSystemAsOneEncodedLink) 
 // Declined, the account stays as it was. Confirmed, the game's folder is emptied and the game quits; what it saves
 // on the way out is dropped, so the next start is a first start.
 TEST_F(SettingsRoadTest, DeletingTheAccountLeavesNothingOfThePlayerBehind) {
-    ReturningOnLevel5();
+    ReturningWithNoticesSeen(5);
     std::ofstream(DataFolder() / std::string(InstanceLock::FileName));
     OpenSettings();
     EXPECT_TRUE(Send("tap Delete")["ok"]);
