@@ -51,26 +51,29 @@ TEST_F(SettingsRoadTest, TheSwitchesAreReportedAndLastPastARelaunch) {
     EXPECT_FALSE(SwitchOn("Notification")) << "notifications start off until the player allows them";
 
     std::vector<nlohmann::json> answers;
-    for (const char* tap :
-         {"tap Sound/Toggle", "tap Haptic/Toggle", "tap Notification/Toggle", "tap Notification/Toggle"})
+    for (const char* tap : {"tap Sound/Toggle", "tap Haptic/Toggle", "tap Notification/Toggle"})
         answers.push_back(Send(tap));
     for (const auto& answer : answers) EXPECT_TRUE(answer["ok"]) << answer.dump();
-    EXPECT_EQ(Changes(answers),
-              (std::vector<std::string>{"Sound False", "Haptic False", "Notification True", "Notification False"}));
+    EXPECT_EQ(Changes(answers), (std::vector<std::string>{"Sound False", "Haptic False", "Notification True"}));
     EXPECT_FALSE(Game().Resolve<SoundsAvailabilityHandler>().GetValue());
     EXPECT_FALSE(Game().Resolve<VibrationsAvailabilityHandler>().GetValue());
-    EXPECT_FALSE(SwitchOn("Notification")) << "the manager's own status event leaves the switch where it was put";
-    EXPECT_FALSE(Game().Resolve<INotificationsManager>().NotificationData().NotificationsEnabled);
+    EXPECT_TRUE(Game().Resolve<INotificationsManager>().NotificationData().NotificationsEnabled);
 
     driver.reset();
     OpenSettings();
     EXPECT_FALSE(SwitchOn("Sound"));
     EXPECT_FALSE(SwitchOn("Haptic"));
-    EXPECT_FALSE(SwitchOn("Notification"));
+    EXPECT_TRUE(SwitchOn("Notification"));
+    const auto off = Send("tap Notification/Toggle");
+    EXPECT_EQ(Changes({off}), std::vector<std::string>{"Notification False"}) << "one report, however many events";
+    EXPECT_FALSE(SwitchOn("Notification")) << "the manager's own status event leaves the switch where it was put";
+    EXPECT_FALSE(Game().Resolve<INotificationsManager>().NotificationData().NotificationsEnabled);
     EXPECT_TRUE(Send("tap Sound/Toggle")["ok"]);
+
     driver.reset();
     OpenSettings();
     EXPECT_TRUE(SwitchOn("Sound"));
+    EXPECT_FALSE(SwitchOn("Notification"));
 }
 
 TEST_F(SettingsRoadTest, SupportAndPrivacyAreHandedToTheSystemAsOneEncodedLink) {
