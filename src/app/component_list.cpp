@@ -11,6 +11,8 @@
 #include "engine/scene/component_registry.h"
 #include "engine/services/video/frame_sequence_video.h"
 #include "home/boosters/unlock_booster_window.h"
+#include "home/debug_panel/debug_panel.h"
+#include "home/debug_panel/debug_views.h"
 #include "home/home_hud/home_hud_controller.h"
 #include "home/home_window/home_installer.h"
 #include "home/home_window/home_window.h"
@@ -20,6 +22,7 @@
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
 #include "home/profile/profile_components.h"
+#include "home/settings/settings_window.h"
 #include "home/shop/shop_installer.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "level/boosters/booster_views.h"
@@ -147,6 +150,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AdBreakWindow>("AdBreakWindow");
     registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
     registry.Register<TestWindowWithParameters>("TestWindowWithParameters");
+    registry.Register<SettingsWindow>("SettingsWindow");
+    registry.Register<DeleteAccountWindow>("DeleteAccountWindow");
+    RegisterDebugPanelComponents(registry);
+    RegisterDebugViewComponents(registry);
     registry.Register<BoosterView>("BoosterView");
     registry.Register<BoosterHelperView>("BoosterHelperView");
     registry.Register<BoosterModeWindowAnimation>("BoosterModeWindowAnimation");

@@ -13,6 +13,7 @@
 #include "economy/leagues/tournaments_installer.h"
 #include "economy/rewards/level_rewards_installer.h"
 #include "economy/user_data/user_data_installer.h"
+#include "home/debug_panel/debug_panel.h"
 #include "home/home_window/home_installer.h"
 #include "home/shop/shop_installer.h"
 #include "home/ui_configs/ui_configs_installer.h"
@@ -74,6 +75,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<DailyRewardsInstaller>("DailyRewardsInstaller"),
         MakeInstallerEntry<FunctionalityUnlockInstaller>("FunctionalityUnlockInstaller"),
         MakeInstallerEntry<WelcomeBackInstaller>("WelcomeBackInstaller"),
+        MakeInstallerEntry<DebugPanelInstaller>("DebugPanelInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),

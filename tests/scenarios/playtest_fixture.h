@@ -72,6 +72,18 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder / file) << text;
     }
+    // A player back at home on that level with every booster and avatar notice of the levels before behind them.
+    void ReturningWithNoticesSeen(int level) const {
+        const auto number = std::to_string(level);
+        WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex": )" + number + R"(, "LevelPlayInfos": [],
+            "currentLevelConfig": {"LevelID": "Level_)" +
+                                                     number + R"(", "GridDataConfigName": "Level_)" + number +
+                                                     R"("}})");
+        WriteSave("BoostersData.json", R"({"Boosters": [{"BoosterType": 0, "IsUnlocked": true},
+            {"BoosterType": 1, "IsUnlocked": true}, {"BoosterType": 2, "IsUnlocked": true}]})");
+        WriteSave("UserAvatarSavedInfo.json",
+                  R"({"SeenWindowAfterNewAvatars": true, "SeenAvatars": [0, 1, 2, 3, 4, 5]})");
+    }
     std::string ReadSave(const std::string& file) const {
         std::ifstream in(_data / "SaveableInformation/SerializedFiles" / file);
         return {std::istreambuf_iterator<char>(in), {}};

@@ -14,6 +14,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/ui_query.h"
+#include "engine/platform/external_links.h"
 #include "engine/platform/image_file.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
@@ -121,6 +122,8 @@ PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(opt
     // The driver's device has a network unless told otherwise, whatever the machine it runs on has.
     game.Network = _options.Offline ? NetworkAccess::Link::Down : NetworkAccess::Link::Up;
     game.Ads.Fill = _options.Ads;
+    // A scripted run opens no browser and no mail program: the links it would open are logged.
+    game.Links = std::make_shared<LoggedExternalLinks>();
     if (!_options.RemoteValues.empty()) {
         auto values = ReadPublishedValuesFolder(_options.RemoteValues);
         if (!values) throw std::runtime_error("--remote: " + values.Error());

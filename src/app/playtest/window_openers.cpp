@@ -3,6 +3,7 @@
 #include "economy/ads/ad_break_window.h"
 #include "economy/leagues/leagues_window.h"
 #include "home/boosters/unlock_booster_window.h"
+#include "home/debug_panel/debug_panel.h"
 #include "home/home_window/home_window.h"
 #include "home/lives/lives_window.h"
 #include "home/loading/loading_progress_window.h"
@@ -11,6 +12,7 @@
 #include "home/profile/new_avatar_unlocked_window.h"
 #include "home/profile/user_info_window.h"
 #include "home/profile/username_change_window.h"
+#include "home/settings/settings_window.h"
 #include "home/shop/promotion_windows.h"
 #include "home/shop/shop_window.h"
 #include "level/ui/game_window.h"
@@ -67,6 +69,8 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<UserInfoWindow>(),
         OpenerOf<UsernameChangeWindow>(),
         OpenerOf<AdBreakWindow>(),
+        OpenerOf<SettingsWindow>(),
+        OpenerOf<DeleteAccountWindow>(),
         OpenerOf<EnableNotificationsWindow>(),
         OpenerOf<TestWindowWithParameters>(TestWindowWithParametersParameters{}),
         OpenerOf<DailyRewardsWindow>(),
@@ -85,6 +89,12 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<BattlePassWindow>(),
         OpenerOf<BattlePassAnnouncementWindow>(),
         OpenerOf<BattlePassUnclaimedRewardsWindow>(),
+        // The panel's template lives in its own folder, apart from the game's windows.
+        {"DebugPanelWindow",
+         [](UIHandler& windows) {
+             return detail::Discard(
+                 windows.CreateWindow<DebugPanelWindow>(false, std::string(DebugPanelWindow::TemplateFolder)));
+         }},
     };
 }
 

@@ -1,6 +1,7 @@
 #include "home/home_window/home_installer.h"
 
 #include "contracts/level/home_screen.h"
+#include "core/tools/account_deletion.h"
 #include "engine/di/container.h"
 #include "engine/scene/component_registry.h"
 #include "home/boosters/unlock_booster_window.h"
@@ -42,6 +43,7 @@ void HomeInstaller::InstallBindings(Container& container) {
     container.Bind<IAutomaticSequenceActionByPriority, OpenWelcomeBackActionByPriority>()
         .To<OpenWelcomeBackActionByPriority>()
         .AsSingle();
+    container.Bind<AccountDeletion>().To<AccountDeletion>().AsSingle();
     if (container.HasBinding<IShopOffersSmartConfigurationHandler>())
         container.Bind<IAutomaticSequenceActionByPriority, OpenShopPromotionWindowsSmartlyByPriority>()
             .To<OpenShopPromotionWindowsSmartlyByPriority>()

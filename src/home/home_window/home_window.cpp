@@ -19,6 +19,7 @@
 #include "home/home_window/home_window_settings.h"
 #include "home/profile/avatar_frame_look.h"
 #include "home/profile/user_info_window.h"
+#include "home/settings/settings_window.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "ui/animators/ui_view_animators.h"
 #include "ui/windows/ui_handler.h"
@@ -105,8 +106,9 @@ void SideIconsPanelView::OnEnabled() {
 }
 
 void HomeWindow::Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow,
-                           IVibrationsPlayer& vibrations) {
+                           IVibrationsPlayer& vibrations, UIHandler& windows) {
     _levels = &levels;
+    _windows = &windows;
     _levelFlow = std::move(levelFlow);
     _vibrations = &vibrations;
 }
@@ -125,6 +127,8 @@ Task<void> HomeWindow::OnWindowOpened() {
         .SetText(Format("Level {0}", saved ? saved->currentLevelIndex : 1));
     Require<Label>(Object(), "SafeArea/Location").SetText("");
     _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
+    _buttons.Add(
+        Require<Button>(Object(), "SafeArea/Upper/Settings").Clicked.Connect([this] { SettingsWindowButton(); }));
     co_await SetUpEventButtons();
     co_await UIWindow::OnWindowOpened();
 }
@@ -161,6 +165,8 @@ void HomeWindow::PlayLevelButton() {
     _vibrations->LightFeedback();
     _levelFlow.Get().FirePlayLevelSignal();
 }
+
+void HomeWindow::SettingsWindowButton() { Detach(_windows->CreateWindow<SettingsWindow>()); }
 
 void HomeWindowSlides::Load(const TemplateAttributes& attributes) {
     _left = attributes.Required("left");

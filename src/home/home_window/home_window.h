@@ -92,9 +92,12 @@ public:
     // Also `eventButtons`: the paths of the event buttons, in the order they are set up and matched to notices.
     void Load(const TemplateAttributes& attributes);
     TypeId WindowType() const override { return TypeId::Of<HomeWindow>(); }
-    void Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow, IVibrationsPlayer& vibrations);
+    void Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow, IVibrationsPlayer& vibrations,
+                   UIHandler& windows);
 
     void PlayLevelButton();
+    // Opens the settings without waiting for them.
+    void SettingsWindowButton();
     UserInfoView& GetUserInfoView() const;
 
 protected:
@@ -110,6 +113,7 @@ private:
     ILevelDataHandler* _levels = nullptr;
     Lazy<ILevelFlowController> _levelFlow{nullptr};
     IVibrationsPlayer* _vibrations = nullptr;
+    UIHandler* _windows = nullptr;
     ConnectionGroup _buttons;
 };
 
