@@ -412,29 +412,21 @@ private:
 
 // ---- waits ----
 
-class AwaitBeforeShowingNextColorableObjectCommand final : public WaitTimeCommand {
+// A pause of one of the colouring settings' timings, read when the step is made.
+template <float LocationColoringSettings::* Seconds>
+class ColoringSettingsWaitCommand final : public WaitTimeCommand {
 public:
-    AwaitBeforeShowingNextColorableObjectCommand(FrameScheduler& scheduler, const LocationColoringSettings& settings)
-        : WaitTimeCommand(scheduler, settings.AwaitTimeBeforeShowingNextObject) {}
+    ColoringSettingsWaitCommand(FrameScheduler& scheduler, const LocationColoringSettings& settings)
+        : WaitTimeCommand(scheduler, settings.*Seconds) {}
 };
 
-class AwaitAfterFinishingColorableLocationsEditionCommand final : public WaitTimeCommand {
-public:
-    AwaitAfterFinishingColorableLocationsEditionCommand(FrameScheduler& scheduler,
-                                                        const LocationColoringSettings& settings)
-        : WaitTimeCommand(scheduler, settings.AwaitTimeAfterColoringFinished) {}
-};
-
-class AwaitBeforeShowingNextColorableLocationCommand final : public WaitTimeCommand {
-public:
-    AwaitBeforeShowingNextColorableLocationCommand(FrameScheduler& scheduler, const LocationColoringSettings& settings)
-        : WaitTimeCommand(scheduler, settings.AwaitTimeBeforeShowingNextLocation) {}
-};
-
-class AwaitTimeAfterSwitchingToNextLocationCommand final : public WaitTimeCommand {
-public:
-    AwaitTimeAfterSwitchingToNextLocationCommand(FrameScheduler& scheduler, const LocationColoringSettings& settings)
-        : WaitTimeCommand(scheduler, settings.AwaitTimeAfterSwitchingToNextLocation) {}
-};
+using AwaitBeforeShowingNextColorableObjectCommand =
+    ColoringSettingsWaitCommand<&LocationColoringSettings::AwaitTimeBeforeShowingNextObject>;
+using AwaitAfterFinishingColorableLocationsEditionCommand =
+    ColoringSettingsWaitCommand<&LocationColoringSettings::AwaitTimeAfterColoringFinished>;
+using AwaitBeforeShowingNextColorableLocationCommand =
+    ColoringSettingsWaitCommand<&LocationColoringSettings::AwaitTimeBeforeShowingNextLocation>;
+using AwaitTimeAfterSwitchingToNextLocationCommand =
+    ColoringSettingsWaitCommand<&LocationColoringSettings::AwaitTimeAfterSwitchingToNextLocation>;
 
 }  // namespace plumerin

@@ -220,6 +220,8 @@ void ColorableObject::InitialSetUp(const std::string& locationId, std::shared_pt
         // A copy: the list may be replaced while the location stands.
         if (match) _colorableObjectConfigurations = std::make_unique<ColorableObjectConfigurations>(*match);
     }
+    if (auto* node = Object().Find(_indicatorPath))
+        _indicator = Handle<ObjectProgressIndicator>(node->GetComponent<ObjectProgressIndicator>());
     _renderedMaterials.clear();
     if (_rendererPaths.empty()) {
         for (auto* renderer : Object().GetComponentsInChildren<MeshRenderer>(true)) {
@@ -230,8 +232,6 @@ void ColorableObject::InitialSetUp(const std::string& locationId, std::shared_pt
     } else {
         for (const auto& path : _rendererPaths) _renderedMaterials.push_back(&Require<MeshRenderer>(Object(), path));
     }
-    if (auto* node = Object().Find(_indicatorPath))
-        _indicator = Handle<ObjectProgressIndicator>(node->GetComponent<ObjectProgressIndicator>());
     _objectsToHideIfThisObjectIsCurrent = FindAll(root, _hideIfCurrentPaths);
     _objectsToHideIfThisObjectCompleted = FindAll(root, _hideIfCompletedPaths);
     if (_indicator) _indicator->Init(_colorableObjectProgressInfo);

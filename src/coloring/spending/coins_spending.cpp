@@ -57,7 +57,7 @@ float LocationColoringCoinsSpendingHandler::SpendCoins() {
                      std::to_string(progress));
             return 0.0f;
         }
-        if (!(balance < *increment)) spiked = *increment;
+        if (!(balance < *increment)) spiked = increment;
     }
     const float value = spiked ? *spiked : (balance >= _baseSpendCount ? _baseSpendCount : balance);
     const float remaining = object->CompletionAmount - object->CurrentPaidAmount;
