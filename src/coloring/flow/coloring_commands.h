@@ -161,12 +161,12 @@ private:
 // The colouring scene's load and unload. The scene's address names the scene template in the asset catalogue.
 class ColorableLocationSceneLoadingHandler final {
 public:
-    static constexpr std::string_view SceneAddress = "Assets/_Root/Scenes/Game/Coloring/ColorableLocationScene.unity";
+    static constexpr std::string_view SceneAddress = "Assets/_Root/Scenes/Game/Coloring/ColorableLocationScene";
 
     ColorableLocationSceneLoadingHandler(ISceneLoader& scenes, FrameScheduler& scheduler,
                                          ColorableLocationTemplates& templates)
         : _scenes(scenes), _scheduler(scheduler), _templates(templates) {}
-    // The catalogue's name of the scene: the address's file name without its extension.
+    // The catalogue's name of the scene: the address's last name.
     static std::string SceneName();
     Task<void> LoadScene();
     Task<void> UnloadScene();
