@@ -1,0 +1,120 @@
+// Every packed location diorama builds with the game's components and keeps to the rules of the home screen: it
+// fits its slot while it swings, its colourable objects are many and distinct, it is authored open (the base
+// coloured, the objects uncoloured) and something on it moves.
+#include "app/component_list.h"
+#include "engine/gui/gui_components.h"
+#include "engine/render/animation_clip_player.h"
+#include "engine/render/mesh_library.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_components.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace plumerin {
+namespace {
+
+const std::filesystem::path kPacked = std::filesystem::path(PLUMERIN_SOURCE_DIR) / "assets" / "packed";
+
+// The slot a location stands in on the home screen and in exploration, and the swing it makes there.
+constexpr float SlotWidth = 5.0f;
+constexpr float SwingDegrees = 25.0f;
+constexpr std::size_t LeastObjects = 8;
+
+std::optional<std::string> ReadPacked(const std::string& name) {
+    std::ifstream file(kPacked / name);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> PackedLocations() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(kPacked / "Locations")) {
+        if (entry.path().extension() == ".xml") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class LocationTemplateTest : public testing::TestWithParam<std::string> {
+protected:
+    LocationTemplateTest()
+        : templates([](std::string_view address) { return ReadPacked(std::string(address) + ".xml"); },
+                    std::make_shared<Theme>()),
+          meshes([](std::string_view name) { return ReadPacked("Meshes/" + std::string(name) + ".xml"); }) {
+        RegisterRenderComponents(registry);
+        RegisterGuiComponents(registry);
+        RegisterGameComponents(registry);
+        location = registry.Instantiate(templates.Get("Locations/" + GetParam()));
+    }
+
+    // Every renderer of the subtree, inactive ones included.
+    static std::vector<MeshRenderer*> Renderers(SceneObject& root) {
+        return root.GetComponentsInChildren<MeshRenderer>(true);
+    }
+
+    TemplateLibrary templates;
+    MeshLibrary meshes;
+    ComponentRegistry registry;
+    std::shared_ptr<SceneObject> location;
+};
+
+TEST_P(LocationTemplateTest, FitsItsSlotWhileItSwings) {
+    // The widest reach across the screen of any vertex, at every step of the swing either way.
+    float widest = 0.0f;
+    for (auto* renderer : Renderers(*location)) {
+        const auto data = meshes.Data(renderer->MeshName());
+        const glm::mat4 world = renderer->Object().GetTransform().LocalToWorld();
+        for (float angle = -SwingDegrees; angle <= SwingDegrees; angle += 5.0f) {
+            const glm::mat4 swung = glm::rotate(glm::mat4(1.0f), glm::radians(angle), {0.0f, 1.0f, 0.0f}) * world;
+            for (const auto& vertex : data->Vertices) {
+                widest = std::max(widest, std::abs((swung * glm::vec4(vertex.Position, 1.0f)).x));
+            }
+        }
+    }
+    EXPECT_LE(widest, SlotWidth / 2.0f) << GetParam() << " reaches past the edge of its slot";
+    EXPECT_GT(widest, SlotWidth * 0.4f) << GetParam() << " leaves most of its slot empty";
+}
+
+TEST_P(LocationTemplateTest, IsAuthoredOpenWithManyDistinctObjects) {
+    auto* objects = location->FindChild("Objects");
+    ASSERT_NE(objects, nullptr) << GetParam();
+    EXPECT_GE(objects->Children().size(), LeastObjects) << GetParam();
+    std::set<std::string> ids;
+    for (const auto& object : objects->Children()) {
+        EXPECT_TRUE(ids.insert(object->Name()).second) << GetParam() << ": two objects named " << object->Name();
+        const auto renderers = Renderers(*object);
+        EXPECT_FALSE(renderers.empty()) << object->Name() << " shows nothing";
+        for (auto* renderer : renderers) EXPECT_EQ(renderer->Fill(), 0.0f) << object->Name() << " starts coloured";
+        auto* animator = object->GetComponent<AnimationClipPlayer>();
+        ASSERT_NE(animator, nullptr) << object->Name() << " has no animator";
+        EXPECT_NE(animator->FindClip("Pump"), nullptr) << object->Name() << " does not pump when paid";
+    }
+    auto* base = location->FindChild("Base");
+    ASSERT_NE(base, nullptr) << GetParam();
+    for (auto* renderer : Renderers(*base)) EXPECT_EQ(renderer->Fill(), 1.0f) << GetParam() << "'s base is uncoloured";
+}
+
+TEST_P(LocationTemplateTest, SomethingMovesOnceColoured) {
+    int idle = 0;
+    for (auto* animator : location->GetComponentsInChildren<AnimationClipPlayer>(true)) {
+        if (const auto* clip = animator->FindClip("Idle"); clip && clip->Loop) ++idle;
+    }
+    EXPECT_GE(idle, 2) << GetParam() << " needs idle motion on its finished objects";
+}
+
+INSTANTIATE_TEST_SUITE_P(PackedLocations, LocationTemplateTest, testing::ValuesIn(PackedLocations()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
+}  // namespace plumerin
