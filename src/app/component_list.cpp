@@ -1,6 +1,7 @@
 #include "app/component_list.h"
 
 #include "board/installers/board_components.h"
+#include "coloring/scene/coloring_components.h"
 #include "core/app_state/app_initialization_root.h"
 #include "core/haptics/game_object_vibration.h"
 #include "core/notifications/notifications_request_view.h"
@@ -151,6 +152,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterGameWindowComponents(registry);
     RegisterShopComponents(registry);
     RegisterLeaguesComponents(registry);
+    RegisterColoringComponents(registry);
     registry.Register<LeaguesGameplayWindow>("LeaguesGameplayWindow");
 }
 
