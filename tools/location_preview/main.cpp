@@ -1,12 +1,15 @@
 // Draws location dioramas from the cooked assets into one contact sheet, each in a cell of the home screen's size
 // and from the home camera's angle: uncoloured (every object shown in clay), half done (the first half coloured,
-// the next one half filled, the rest still hidden, as the player meets it) or complete.
+// the next one half filled, the rest still hidden, as the player meets it) or complete. Objects are taken in the
+// order of the location list. The still needs only the meshes: the colouring components, which need the game's
+// services, and the percentage labels, hidden at home, are left out of the copy that is drawn.
 #include "engine/assets/asset_store.h"
 #include "engine/gui/gui_components.h"
 #include "engine/platform/file_system.h"
 #include "engine/platform/image_file.h"
 #include "engine/platform/process.h"
 #include "engine/platform/window.h"
+#include "engine/render/animation_clip_player.h"
 #include "engine/render/cameras.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_components.h"
@@ -14,12 +17,15 @@
 #include "engine/render/scene_lighting.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/world.h"
+#include "ui/cameras/camera_settings.h"
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <map>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -41,27 +47,79 @@ struct SheetOptions {
     std::string Out;
 };
 
-// The home camera looks at the location from behind and above, along this offset.
-constexpr glm::vec3 CameraOffset{0.0f, 20.0f, -14.0f};
 // Half the picture's height in world units: the 5-unit slot takes about four fifths of a 540-pixel width.
 constexpr float OrthographicSize = 5.4f;
+// The point of the location the camera looks at, a little above its ground.
+constexpr glm::vec3 AimPoint{0.0f, 0.6f, 0.0f};
+
+// The direction the game's camera sees a location from while it stands behind the home screen.
+glm::vec3 ColoringCameraOffset(const AssetStore& assets) {
+    const auto text = assets.ReadText("Settings/CamerasDefaultSettings.json");
+    if (!text.Ok()) throw std::runtime_error(text.Error());
+    auto settings = FromJson<CamerasDefaultSettings>(text.Value());
+    if (!settings) throw std::runtime_error("Settings/CamerasDefaultSettings.json: " + settings.Error());
+    for (const auto& camera : settings.Get().infos)
+        if (camera.customCameraType == CustomCameraTypes::ColoringIdle) return camera.cameraPosition;
+    throw std::runtime_error("Settings/CamerasDefaultSettings.json has no ColoringIdle camera");
+}
 
 void SetFills(SceneObject& object, float fill) {
     for (auto* renderer : object.GetComponentsInChildren<MeshRenderer>(true)) renderer->SetFill(fill);
 }
 
-// The colourable objects are the children of the location's "Objects", in the order they are coloured.
-void ApplyLook(SceneObject& location, Look look) {
-    auto* objects = location.FindChild("Objects");
-    if (!objects) throw std::runtime_error("location '" + location.Name() + "' has no Objects");
-    const auto& list = objects->Children();
-    const std::size_t done = look == Look::Half ? list.size() / 2 : look == Look::Complete ? list.size() : 0;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        auto& object = *list[i];
+bool IsColorableObject(const TemplateComponent& component) {
+    return component.Type == "ColorableObject" || component.Type == "YellowTaxiCabColorableObject";
+}
+
+std::string IdOf(const TemplateComponent& component) {
+    for (const auto& attribute : component.Attributes)
+        if (attribute.Name == "id") return attribute.Value;
+    return {};
+}
+
+// A copy of the template with only what the registry can build, and the colourable objects' paths by their ids.
+TemplateNode Drawable(const TemplateNode& node, const ComponentRegistry& registry, const std::string& path,
+                      std::map<std::string, std::string>& objects) {
+    TemplateNode copy = node;
+    copy.Components.clear();
+    for (const auto& component : node.Components) {
+        if (IsColorableObject(component)) objects[IdOf(component)] = path;
+        if (registry.IsRegistered(component.Type)) copy.Components.push_back(component);
+    }
+    copy.Children.clear();
+    for (const auto& child : node.Children) {
+        const bool label = std::ranges::any_of(
+            child.Components, [](const TemplateComponent& c) { return c.Type == "ObjectProgressIndicator"; });
+        if (label) continue;
+        copy.Children.push_back(Drawable(child, registry, path.empty() ? child.Name : path + "/" + child.Name, objects));
+    }
+    return copy;
+}
+
+// The location's object ids in colouring order, from the packed location list.
+std::vector<std::string> ListedObjects(const AssetStore& assets, const std::string& id) {
+    const auto text = assets.ReadText("Settings/ColorableLocationsConfig.json");
+    if (!text.Ok()) throw std::runtime_error(text.Error());
+    const auto list = nlohmann::json::parse(text.Value());
+    for (const auto& location : list.at("Info").at("ColorableLocationConfigurations")) {
+        if (location.at("ID") != id) continue;
+        std::vector<std::string> ids;
+        for (const auto& object : location.at("ColorableObjectsConfigurations")) ids.push_back(object.at("ID"));
+        return ids;
+    }
+    throw std::runtime_error("the location list has no '" + id + "'");
+}
+
+void ApplyLook(const std::vector<SceneObject*>& objects, Look look) {
+    const std::size_t done = look == Look::Half ? objects.size() / 2 : look == Look::Complete ? objects.size() : 0;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        auto& object = *objects[i];
         if (look == Look::Uncoloured) {
             SetFills(object, 0.0f);
         } else if (i < done) {
             SetFills(object, 1.0f);
+            for (auto* animator : object.GetComponentsInChildren<AnimationClipPlayer>(true))
+                animator->SetFlag("idle", true);
         } else if (i == done) {
             SetFills(object, 0.5f);
         } else {
@@ -112,18 +170,26 @@ Bitmap DrawLocation(const std::string& name, const SheetOptions& options, const 
     lens.SetLens({ProjectionKind::Orthographic, OrthographicSize, 40.0f});
     lens.Near = 1.0f;
     lens.Far = 80.0f;
-    camera->GetTransform().SetLocalPosition(glm::normalize(CameraOffset) * 30.0f + glm::vec3(0.0f, 1.0f, 0.0f));
-    camera->GetTransform().SetLocalRotation(glm::quatLookAt(-glm::normalize(CameraOffset), {0.0f, 1.0f, 0.0f}));
+    const glm::vec3 towardsCamera = glm::normalize(ColoringCameraOffset(*assets));
+    camera->GetTransform().SetLocalPosition(AimPoint + towardsCamera * 30.0f);
+    camera->GetTransform().SetLocalRotation(glm::quatLookAt(-towardsCamera, {0.0f, 1.0f, 0.0f}));
     scene.Root().AddChild(camera);
     auto sky = SceneObject::Create("Sky");
     sky->AddComponent<SkyBackground>().SetGradient(SkyGradient::Home());
     scene.Root().AddChild(sky);
 
-    auto location = registry.Instantiate(templates.Get(name));
+    std::map<std::string, std::string> paths;
+    auto location = registry.Instantiate(Drawable(templates.Get(name), registry, "", paths));
+    std::vector<SceneObject*> objects;
+    for (const auto& id : ListedObjects(*assets, location->Name())) {
+        auto* object = paths.contains(id) ? location->Find(paths[id]) : nullptr;
+        if (!object) throw std::runtime_error(name + " has no object '" + id + "'");
+        objects.push_back(object);
+    }
     scene.Root().AddChild(location);
     if (options.Slot) AddSlotPosts(scene.Root(), meshes);
     world.Update(0.0f);
-    ApplyLook(*location, options.Progress);
+    ApplyLook(objects, options.Progress);
     location->GetTransform().SetLocalEulerAngles({0.0f, options.Angle, 0.0f});
     for (float t = 0.0f; t < options.Seconds; t += 1.0f / 60.0f) world.Update(1.0f / 60.0f);
 

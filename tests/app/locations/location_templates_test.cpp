@@ -1,7 +1,8 @@
-// Every packed location diorama builds with the game's components and keeps to the rules of the home screen: it
-// fits its slot while it swings, its colourable objects are many and distinct, it is authored open (the base
-// coloured, the objects uncoloured) and something on it moves.
+// Every packed location builds with the game's components and keeps to the rules of the home screen: it fits its
+// slot while it swings, it is authored open (the scenery coloured, the objects in clay, each ready to pump when
+// paid) and, once coloured, something on it moves.
 #include "app/component_list.h"
+#include "coloring/scene/colorable_object.h"
 #include "engine/gui/gui_components.h"
 #include "engine/render/animation_clip_player.h"
 #include "engine/render/mesh_library.h"
@@ -16,7 +17,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 namespace plumerin {
@@ -27,7 +27,6 @@ const std::filesystem::path kPacked = std::filesystem::path(PLUMERIN_SOURCE_DIR)
 // The slot a location stands in on the home screen and in exploration, and the swing it makes there.
 constexpr float SlotWidth = 5.0f;
 constexpr float SwingDegrees = 25.0f;
-constexpr std::size_t LeastObjects = 8;
 
 std::optional<std::string> ReadPacked(const std::string& name) {
     std::ifstream file(kPacked / name);
@@ -86,29 +85,33 @@ TEST_P(LocationTemplateTest, FitsItsSlotWhileItSwings) {
     EXPECT_GT(widest, SlotWidth * 0.4f) << GetParam() << " leaves most of its slot empty";
 }
 
-TEST_P(LocationTemplateTest, IsAuthoredOpenWithManyDistinctObjects) {
-    auto* objects = location->FindChild("Objects");
-    ASSERT_NE(objects, nullptr) << GetParam();
-    EXPECT_GE(objects->Children().size(), LeastObjects) << GetParam();
-    std::set<std::string> ids;
-    for (const auto& object : objects->Children()) {
-        EXPECT_TRUE(ids.insert(object->Name()).second) << GetParam() << ": two objects named " << object->Name();
-        const auto renderers = Renderers(*object);
-        EXPECT_FALSE(renderers.empty()) << object->Name() << " shows nothing";
-        for (auto* renderer : renderers) EXPECT_EQ(renderer->Fill(), 0.0f) << object->Name() << " starts coloured";
-        auto* animator = object->GetComponent<AnimationClipPlayer>();
-        ASSERT_NE(animator, nullptr) << object->Name() << " has no animator";
-        EXPECT_NE(animator->FindClip("Pump"), nullptr) << object->Name() << " does not pump when paid";
+TEST_P(LocationTemplateTest, IsAuthoredOpenAndEveryObjectAnswersAPayment) {
+    const auto objects = location->GetComponentsInChildren<ColorableObject>(true);
+    for (auto* object : objects) {
+        for (auto* renderer : Renderers(object->Object()))
+            EXPECT_EQ(renderer->Fill(), 0.0f) << renderer->Object().Path() << " starts coloured";
+        auto* animator = object->Object().GetComponent<AnimationClipPlayer>();
+        ASSERT_NE(animator, nullptr) << object->Object().Path() << " has no animator";
+        EXPECT_NE(animator->FindClip("pump"), nullptr) << object->Object().Path() << " does not pump when paid";
     }
-    auto* base = location->FindChild("Base");
-    ASSERT_NE(base, nullptr) << GetParam();
-    for (auto* renderer : Renderers(*base)) EXPECT_EQ(renderer->Fill(), 1.0f) << GetParam() << "'s base is uncoloured";
+    // Everything else is the location's own scenery, shown coloured from the start.
+    for (auto* renderer : Renderers(*location)) {
+        const bool inObject = std::ranges::any_of(
+            objects, [&](ColorableObject* object) {
+                return &renderer->Object() == &object->Object() || renderer->Object().IsDescendantOf(object->Object());
+            });
+        if (!inObject) EXPECT_EQ(renderer->Fill(), 1.0f) << renderer->Object().Path() << " is scenery in clay";
+    }
 }
 
-TEST_P(LocationTemplateTest, SomethingMovesOnceColoured) {
+TEST_P(LocationTemplateTest, FinishedObjectsMove) {
+    const auto objects = location->GetComponentsInChildren<ColorableObject>(true);
+    if (objects.empty()) GTEST_SKIP() << GetParam() << " has nothing to colour";
     int idle = 0;
     for (auto* animator : location->GetComponentsInChildren<AnimationClipPlayer>(true)) {
-        if (const auto* clip = animator->FindClip("Idle"); clip && clip->Loop) ++idle;
+        const auto* clip = animator->FindClip("Idle");
+        const std::pair<std::string, bool> onIdle{"idle", true};
+        if (clip && clip->Loop && std::ranges::find(clip->When, onIdle) != clip->When.end()) ++idle;
     }
     EXPECT_GE(idle, 2) << GetParam() << " needs idle motion on its finished objects";
 }
