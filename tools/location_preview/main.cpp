@@ -25,11 +25,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <map>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 namespace plumerin {
 namespace {
@@ -91,7 +91,8 @@ TemplateNode Drawable(const TemplateNode& node, const ComponentRegistry& registr
         const bool label = std::ranges::any_of(
             child.Components, [](const TemplateComponent& c) { return c.Type == "ObjectProgressIndicator"; });
         if (label) continue;
-        copy.Children.push_back(Drawable(child, registry, path.empty() ? child.Name : path + "/" + child.Name, objects));
+        copy.Children.push_back(
+            Drawable(child, registry, path.empty() ? child.Name : path + "/" + child.Name, objects));
     }
     return copy;
 }

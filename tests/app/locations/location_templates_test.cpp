@@ -96,10 +96,9 @@ TEST_P(LocationTemplateTest, IsAuthoredOpenAndEveryObjectAnswersAPayment) {
     }
     // Everything else is the location's own scenery, shown coloured from the start.
     for (auto* renderer : Renderers(*location)) {
-        const bool inObject = std::ranges::any_of(
-            objects, [&](ColorableObject* object) {
-                return &renderer->Object() == &object->Object() || renderer->Object().IsDescendantOf(object->Object());
-            });
+        const bool inObject = std::ranges::any_of(objects, [&](ColorableObject* object) {
+            return &renderer->Object() == &object->Object() || renderer->Object().IsDescendantOf(object->Object());
+        });
         if (!inObject) EXPECT_EQ(renderer->Fill(), 1.0f) << renderer->Object().Path() << " is scenery in clay";
     }
 }
