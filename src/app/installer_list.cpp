@@ -1,6 +1,7 @@
 #include "app/installer_list.h"
 
 #include "app/flows/app_flow_installer.h"
+#include "app/flows/coloring_flow_installer.h"
 #include "app/flows/level_road_installer.h"
 #include "board/installers/stacking_installer.h"
 #include "core/authentication/user_authenticator.h"
@@ -62,6 +63,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
         MakeInstallerEntry<HomeInstaller>("HomeInstaller"),
+        MakeInstallerEntry<LocationColoringFlowInstaller>("LocationColoringFlowInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),

@@ -6,6 +6,7 @@
 #include "core/analytics/user_id_commands.h"
 #include "core/app_state/application_signals.h"
 #include "core/authentication/user_authenticator.h"
+#include "core/commands/functionality_readiness.h"
 #include "core/configs/remote/remote_config_commands.h"
 #include "core/configs/remote/remote_configs_loader.h"
 #include "core/configs/settings_asset.h"
@@ -72,7 +73,7 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<SendABTestGroupAnalyticsEventCommand>()
         .ToCommand<FireSignalCommandWrapper<MainSceneLoadedSignal>>()
         .ToCommand<TryStartFirstLevelCommand>()
-        // Colouring's readiness is awaited here once colouring exists.
+        .ToCommand<AwaitFunctionalityReadinessCommand>(FunctionalitiesToAwaitTypes::LocationColoring)
         .ToCommand<UpdateLoadingProgressCommand>(Progress(100))
         .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
         .ToCommand<SendLoadingEndedAnalyticsEventCommand>()

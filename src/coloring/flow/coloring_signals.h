@@ -20,4 +20,21 @@ struct ColoringLocationCompletedSignal : Signal {};
 struct SwitchedToNextColoringLocationSignal : Signal {};
 struct NotifyOfNoMoreLocationsAvailableSignal : Signal {};
 
+inline void DeclareColoringSignals(SignalBus& bus) {
+    bus.Declare<InitializeColoringLocationSceneSignal>();
+    bus.Declare<StartCurrentColorableLocationViewingSignal>();
+    bus.Declare<StartCurrentColorableLocationEditionSignal>();
+    bus.Declare<FinishCurrentColorableLocationEditionSignal>();
+    bus.Declare<CurrentColorableLocationEditionFinishedSignal>();
+    bus.Declare<StartAllColorableLocationsExplorationSignal>();
+    bus.Declare<NewExplorableLocationIndexChosenSignal>();
+    bus.Declare<FinishColorableLocationsExplorationSignal>();
+    bus.Declare<CloseColoringSceneSignal>();
+    bus.Declare<CurrentColorableObjectCachedSignal>();
+    bus.Declare<ColorableObjectCompletedSignal>();
+    bus.Declare<ColoringLocationCompletedSignal>();
+    bus.Declare<SwitchedToNextColoringLocationSignal>();
+    bus.Declare<NotifyOfNoMoreLocationsAvailableSignal>();
+}
+
 }  // namespace plumerin

@@ -130,6 +130,8 @@ ColorableLocationInitialAnimator* ColorableLocation::InitialAnimator() const {
     return Object().GetComponent<ColorableLocationInitialAnimator>();
 }
 
+ColorableObject* ColorableLocation::CurrentColorableObject() const { return _currentObject.Get(); }
+
 glm::vec3 ColorableLocation::Position() const { return GetTransform().Position(); }
 
 void ColorableLocation::SelfDestruct() { Object().Destroy(); }

@@ -2,10 +2,12 @@
 // and its closed and open looks. It turns the coins the colouring window spends into progress and signals.
 #pragma once
 
+#include "coloring/config/coloring_config.h"
 #include "engine/async/task.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/tween/tween.h"
+#include "ui/animators/tween_helpers.h"
 
 #include <glm/vec3.hpp>
 
@@ -121,7 +123,7 @@ public:
     const std::vector<Handle<SceneObject>>& FocusedObjects() const override { return _focused; }
     ColorableLocationRotationAnimator* RotationAnimator() const override;
     ColorableLocationInitialAnimator* InitialAnimator() const override;
-    ColorableObject* CurrentColorableObject() const override { return _currentObject.Get(); }
+    ColorableObject* CurrentColorableObject() const override;
     const std::vector<ColorableObject*>& AllColorableObjects() const override { return _colorableObjects; }
     Task<void> ShowCompletedColorableObjects(std::vector<std::string> ids) override;
     void ShowCurrentColorableObject() override;
@@ -133,6 +135,9 @@ public:
 
     void InitialSetUp(const std::string& id);
     void HideAllColorableObjects();
+    // The template it was made from, released when it goes.
+    const std::string& PrefabAddress() const { return _prefabAddress; }
+    void SetPrefabAddress(std::string address) { _prefabAddress = std::move(address); }
 
 private:
     void CacheCurrentColorableObject();
@@ -150,6 +155,7 @@ private:
     std::vector<std::string> _lightPaths;
     std::vector<std::string> _focusedPaths;
     std::string _id;
+    std::string _prefabAddress;
     std::vector<ColorableObject*> _colorableObjects;
     std::vector<Handle<SceneObject>> _lights;
     std::vector<Handle<SceneObject>> _focused;

@@ -2,9 +2,11 @@
 // it, its floating percentage label and the extra action it may play once complete.
 #pragma once
 
+#include "coloring/config/coloring_config.h"
 #include "engine/async/task.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
+#include "ui/animators/tween_helpers.h"
 
 #include <glm/vec3.hpp>
 
