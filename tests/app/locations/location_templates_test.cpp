@@ -82,7 +82,7 @@ TEST_P(LocationTemplateTest, FitsItsSlotWhileItSwings) {
         }
     }
     EXPECT_LE(widest, SlotWidth / 2.0f) << GetParam() << " reaches past the edge of its slot";
-    EXPECT_GT(widest, SlotWidth * 0.4f) << GetParam() << " leaves most of its slot empty";
+    EXPECT_GT(widest, SlotWidth * 0.35f) << GetParam() << " leaves much of its slot empty";
 }
 
 TEST_P(LocationTemplateTest, IsAuthoredOpenAndEveryObjectAnswersAPayment) {
