@@ -61,4 +61,20 @@ HomeTest::HomeTest() {
     Frame();
 }
 
+void HomeTest::BindHomeWindowServices() {
+    container.Bind<ISpecialOfferHandler, IStarterPackHandler, IDailyBundleHandler>().FromInstance(offers);
+    container.Bind<IRealTimeProvider>().FromInstance(realTime);
+    Bus().Declare<FreeDailyRewardClaimedSignal>();
+    Bus().Declare<PaidDailyRewardClaimedSignal>();
+    wallet.Folder.Attach(*dailyRewards);
+    dailyRewards->Initialize();
+    container.Bind<IDailyRewardsHandler>().FromInstance(dailyRewards);
+    container.Bind<IFreeDailyRewardsInfoProvider, IPaidDailyRewardsInfoProvider>().FromInstance(
+        std::make_shared<DailyRewardsInfoProvider>(*dailyRewards, *realTime));
+    container.Bind<IContentUnlockNotifiersHandler>()
+        .FromMethod(
+            [this](Container&) { return std::make_shared<ContentUnlockNotifiersHandler>(level, *realTime, notifiers); })
+        .AsSingle();
+}
+
 }  // namespace plumerin

@@ -55,29 +55,6 @@ public:
     int Light = 0;
 };
 
-// Offers the test switches on and off, with the time each has left.
-class SwitchedOffers final : public ISpecialOfferHandler, public IStarterPackHandler, public IDailyBundleHandler {
-public:
-    TimeSpan GetSpecialOfferTimeLeft(std::string_view id) override {
-        return id == SpecialOfferId(ShopProductType::CupidsOffer) ? CupidsLeft : TimeSpan::Zero();
-    }
-    bool IsSpecialOfferAvailable(std::string_view id) override { return On.contains(std::string(id)); }
-    bool CanSpecialOfferBePromoted(std::string_view) override { return false; }
-    bool IsStarterPackAvailable() override { return On.contains("StarterPack"); }
-    TimeSpan GetStarterPackTimeLeft() override { return TimeSpan::FromHours(5); }
-    bool CanStarterPackBePromoted() override { return false; }
-    ScopedConnection StarterPackExpired(std::function<void()> handler) override {
-        return Expired.Connect(std::move(handler));
-    }
-    bool IsDailyBundleAvailable() override { return On.contains("DailyBundle"); }
-    DailyBundleType GetCurrentDailyBundleType() const override { return DailyBundleType::Hammer; }
-    TimeSpan GetDailyBundleNextRefreshTime() override { return TimeSpan::FromHours(3); }
-
-    std::set<std::string> On;
-    TimeSpan CupidsLeft = TimeSpan::FromHours(30);
-    Event<> Expired;
-};
-
 // A feature the test locks by level and date under a kind of its choosing.
 class SetNotifier final : public ContentUnlockNotifier {
 public:
@@ -89,11 +66,6 @@ public:
     ContentUnlockNotifierTypes Kind;
     int Level;
     std::optional<DateTime> Date;
-};
-
-class NoDailyAnalytics final : public IDailyRewardsAnalyticsService {
-public:
-    void PushDailyRewardCollected(std::optional<std::string>) override {}
 };
 
 // The shipped profile settings over the real profile services.
@@ -111,21 +83,8 @@ protected:
         container.Bind<ILevelFlowController>().FromInstance(flow);
         container.Bind<IVibrationsPlayer>().FromInstance(taps);
         container.Bind<HomeWindowSettings>().FromInstance(settings);
-        container.Bind<ISpecialOfferHandler, IStarterPackHandler, IDailyBundleHandler>().FromInstance(offers);
-        container.Bind<IRealTimeProvider>().FromInstance(realTime);
-        Bus().Declare<FreeDailyRewardClaimedSignal>();
-        Bus().Declare<PaidDailyRewardClaimedSignal>();
-        wallet.Folder.Attach(*dailyRewards);
-        dailyRewards->Initialize();
-        container.Bind<IDailyRewardsHandler>().FromInstance(dailyRewards);
-        container.Bind<IFreeDailyRewardsInfoProvider, IPaidDailyRewardsInfoProvider>().FromInstance(
-            std::make_shared<DailyRewardsInfoProvider>(*dailyRewards, *realTime));
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
-        container.Bind<IContentUnlockNotifiersHandler>()
-            .FromMethod([this](Container&) {
-                return std::make_shared<ContentUnlockNotifiersHandler>(level, *realTime, notifiers);
-            })
-            .AsSingle();
+        BindHomeWindowServices();
     }
 
     bool Interactable(const UIWindow& home, std::string_view button) const {
@@ -140,14 +99,6 @@ protected:
     std::shared_ptr<PlayCounter> flow = std::make_shared<PlayCounter>();
     std::shared_ptr<TapCounter> taps = std::make_shared<TapCounter>();
     std::shared_ptr<HomeWindowSettings> settings = std::make_shared<HomeWindowSettings>(HomeWindowSettings{2});
-    std::shared_ptr<SwitchedOffers> offers = std::make_shared<SwitchedOffers>();
-    std::shared_ptr<testing::ScriptedRealTime> realTime = std::make_shared<testing::ScriptedRealTime>();
-    std::vector<std::shared_ptr<IContentUnlockNotifier>> notifiers;
-    std::shared_ptr<OnDemandConfigLoader> configs = testing::FreshPackedConfigs();
-    DailyRewardsAvailabilityProvider dailyAvailability{level, std::make_shared<DailyRewardsSettings>()};
-    NoDailyAnalytics dailyAnalytics;
-    std::shared_ptr<DailyRewardsHandler> dailyRewards =
-        std::make_shared<DailyRewardsHandler>(Bus(), *realTime, *configs, dailyAvailability, dailyAnalytics);
 };
 
 TEST_F(HomeWindowTest, PlayShowsTheSavedLevelAndAsksTheLevelFlowWithATap) {

@@ -73,6 +73,7 @@ protected:
         container.Bind<IUserDataHandler>().FromInstance(user);
         container.Bind<IVibrationsPlayer>().FromInstance(std::make_shared<NoVibrations>());
         container.Bind<HomeWindowSettings>().FromInstance(std::make_shared<HomeWindowSettings>(HomeWindowSettings{2}));
+        BindHomeWindowServices();
     }
 
     int ProfileWrites() const { return wallet.Folder.Converter->Writes("UserDataSavedInfo.json"); }

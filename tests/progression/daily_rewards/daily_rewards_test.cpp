@@ -79,11 +79,9 @@ protected:
     }
     int Coins() const { return wallet.Inventory->GetInventoryMemberCount(InventoryType::Coins); }
 
-    std::shared_ptr<testing::ScriptedRealTime> realTime = std::make_shared<testing::ScriptedRealTime>();
     std::shared_ptr<DailyRewardsSettings> settings = std::make_shared<DailyRewardsSettings>();
     DailyRewardsAvailabilityProvider availability{level, settings};
     SequenceRecorder sequences;
-    std::shared_ptr<OnDemandConfigLoader> configs = testing::FreshPackedConfigs();
     std::shared_ptr<DailyRewardsHandler> handler =
         std::make_shared<DailyRewardsHandler>(Bus(), *realTime, *configs, availability, sequences);
     std::shared_ptr<DailyRewardsInfoProvider> info = std::make_shared<DailyRewardsInfoProvider>(*handler, *realTime);
