@@ -30,6 +30,7 @@
 #include "level/ui/level_end/level_completed_view.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
+#include "progression/weekly_quests/weekly_quests_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -151,6 +152,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterGameWindowComponents(registry);
     RegisterShopComponents(registry);
     RegisterLeaguesComponents(registry);
+    RegisterWeeklyQuestsComponents(registry);
     registry.Register<LeaguesGameplayWindow>("LeaguesGameplayWindow");
 }
 

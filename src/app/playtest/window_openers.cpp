@@ -18,6 +18,7 @@
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "level/ui/pause_window.h"
+#include "progression/weekly_quests/weekly_quests_window.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
@@ -28,6 +29,8 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<LoadingWindow>(LoadingWindowOptions{}),
         OpenerOf<NoInternetWindow>(),
         OpenerOf<GameWindow>(),
+        OpenerOf<WeeklyQuestsWindow>(),
+        OpenerOf<WeeklyQuestsTutorialWindow>(),
         OpenerOf<PauseWindow>(),
         OpenerOf<HomeWindow>(),
         OpenerOf<LivesWindow>(),
