@@ -117,6 +117,11 @@ bool WeeklyQuestsPickup::AllQuestsCompleted() const {
     });
 }
 
+Task<void> WeeklyQuestsPickup::Run(std::shared_ptr<WeeklyQuestsPickup> pickup, WeeklyQuestsPickupViews views,
+                                   CancellationToken token) {
+    co_await pickup->PickQuestsProgressIfAvailable(std::move(views), std::move(token));
+}
+
 Task<void> WeeklyQuestsPickup::PickQuestsProgressIfAvailable(WeeklyQuestsPickupViews views, CancellationToken token) {
     const RolloverHold hold(_quests);
     const BlockedWhileAlive blocked(views.SetBlocked);
@@ -142,15 +147,15 @@ Task<void> WeeklyQuestsPickup::OpenChestsIfAvailable(const WeeklyQuestsPickupVie
     if (chests.empty()) co_return;
     const auto setBlocked = views.SetBlocked;
     const auto chestOpened = views.ChestOpened;
-    co_await _chestWindow.ShowChestAnimationView();
+    co_await _chestWindow->ShowChestAnimationView();
     for (const auto& chest : chests) {
         if (setBlocked) setBlocked(false);
-        co_await _chestWindow.PlayChestAnim(chest.Prizes);
+        co_await _chestWindow->PlayChestAnim(chest.Prizes);
         if (setBlocked) setBlocked(true);
         _chests.MarkChestAsOpened(chest.ID);
         if (!token.IsCancelled() && chestOpened) chestOpened(chest.ID);
     }
-    co_await _chestWindow.HideChestAnimationView();
+    co_await _chestWindow->HideChestAnimationView();
 }
 
 }  // namespace plumerin

@@ -166,12 +166,17 @@ struct WeeklyQuestsPickupViews {
 };
 
 // The window's pickup and chest opening. It holds the week's rollover while it runs and releases the blocker
-// however it ends, so a rollover never rebuilds the rows it walks and the screen never stays locked.
+// however it ends, so a rollover never rebuilds the rows it walks and the screen never stays locked. A chest may
+// outlive the window that asked for it, so the window keeps the pickup shared and hands a copy to each run.
 class WeeklyQuestsPickup {
 public:
     WeeklyQuestsPickup(IWeeklyQuestsHandler& quests, IWeeklyQuestsProgressHandler& progress,
-                       IWeeklyQuestsChestsHandler& chests, IChestWithRewardsOpeningHandler& chestWindow)
-        : _quests(quests), _progress(progress), _chests(chests), _chestWindow(chestWindow) {}
+                       IWeeklyQuestsChestsHandler& chests, std::shared_ptr<IChestWithRewardsOpeningHandler> chestWindow)
+        : _quests(quests), _progress(progress), _chests(chests), _chestWindow(std::move(chestWindow)) {}
+
+    // The pickup with `pickup` kept alive until it ends.
+    static Task<void> Run(std::shared_ptr<WeeklyQuestsPickup> pickup, WeeklyQuestsPickupViews views,
+                          CancellationToken token);
 
     // Each row in turn: its animation, its completion and the chests it opens. A chest earned earlier and left
     // unopened (the game quit while it showed) opens at once when every quest is completed already.
@@ -185,7 +190,7 @@ private:
     IWeeklyQuestsHandler& _quests;
     IWeeklyQuestsProgressHandler& _progress;
     IWeeklyQuestsChestsHandler& _chests;
-    IChestWithRewardsOpeningHandler& _chestWindow;
+    std::shared_ptr<IChestWithRewardsOpeningHandler> _chestWindow;
 };
 
 }  // namespace plumerin

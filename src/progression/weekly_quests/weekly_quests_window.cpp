@@ -267,7 +267,7 @@ void WeeklyQuestsWindow::Construct(SignalBus& bus, IWeeklyQuestsHandler& quests,
     _container = &container;
     _chestWindow = container.TryResolveShared<IChestWithRewardsOpeningHandler>();
     if (!_chestWindow) _chestWindow = std::make_shared<ImmediateChestOpening>();
-    _pickup = std::make_unique<WeeklyQuestsPickup>(quests, progress, chests, *_chestWindow);
+    _pickup = std::make_shared<WeeklyQuestsPickup>(quests, progress, chests, _chestWindow);
 }
 
 std::vector<WeeklyQuestsChestView*> WeeklyQuestsWindow::ChestViews() const {
@@ -289,7 +289,7 @@ void WeeklyQuestsWindow::ResetForWeek() {
 Task<void> WeeklyQuestsWindow::OnWindowOpened() {
     Require<WeeklyQuestsWindowAnimationsPlayer>(Object(), _animationsPath).Init();
     ResetForWeek();
-    Detach(_pickup->PickQuestsProgressIfAvailable(PickupViews(), _animations.Token()));
+    Detach(WeeklyQuestsPickup::Run(_pickup, PickupViews(), _animations.Token()));
     const auto [completed, total] = _progress->GetOverallQuestsProgress();
     _total = total;
     SetOverallCaption(completed);

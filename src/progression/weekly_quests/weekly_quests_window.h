@@ -201,7 +201,7 @@ private:
     WallClock* _clock = nullptr;
     Container* _container = nullptr;
     std::shared_ptr<IChestWithRewardsOpeningHandler> _chestWindow;
-    std::unique_ptr<WeeklyQuestsPickup> _pickup;
+    std::shared_ptr<WeeklyQuestsPickup> _pickup;
     std::int32_t _total = 0;
     CancellationSource _animations;
     ScopedConnection _newWeek;

@@ -288,8 +288,9 @@ struct Pickup {
     Task<void> Run() { return runner.PickQuestsProgressIfAvailable(Views(), {}); }
 
     WeeklyQuests& quests;
-    TappedChestWindow chestWindow;
-    WeeklyQuestsPickup runner{*quests.handler, *quests.handler, *quests.chestsHandler, chestWindow};
+    std::shared_ptr<TappedChestWindow> window = std::make_shared<TappedChestWindow>();
+    TappedChestWindow& chestWindow = *window;
+    WeeklyQuestsPickup runner{*quests.handler, *quests.handler, *quests.chestsHandler, window};
     std::vector<std::string> steps;
     bool blocked = false;
 };
