@@ -12,6 +12,7 @@
 #include "engine/services/video/frame_sequence_video.h"
 #include "home/boosters/unlock_booster_window.h"
 #include "home/home_hud/home_hud_controller.h"
+#include "home/home_window/home_installer.h"
 #include "home/home_window/home_window.h"
 #include "home/lives/lives_window.h"
 #include "home/loading/loading_progress_view.h"
@@ -118,11 +119,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
-    registry.Register<HomeWindow>("HomeWindow");
-    registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
-    registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");
-    registry.Register<UserInfoView>("UserInfoView");
-    registry.Register<SideIconsPanelView>("SideIconsPanelView");
+    RegisterHomeWindowComponents(registry);
     registry.Register<TopPanelController>("TopPanelController");
     registry.Register<CoinsTopPanelElement>("CoinsTopPanelElement");
     registry.Register<LivesTopPanelElement>("LivesTopPanelElement");

@@ -21,6 +21,7 @@
 #include "level/skip/skip_level_installer.h"
 #include "level/state/level_end_installer.h"
 #include "level/ui/game_window_installer.h"
+#include "progression/content_unlock/content_unlock_notifiers.h"
 #include "progression/weekly_quests/weekly_quests_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
@@ -64,6 +65,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
         MakeInstallerEntry<HomeInstaller>("HomeInstaller"),
         MakeInstallerEntry<WeeklyQuestsInstaller>("WeeklyQuestsInstaller"),
+        MakeInstallerEntry<ContentUnlockNotifiersInstaller>("ContentUnlockNotifiersInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),

@@ -3,6 +3,7 @@
 #include "engine/gui/label.h"
 #include "engine/render/animation_clip_player.h"
 #include "engine/render/render_components.h"
+#include "home/home_window/home_installer.h"
 #include "home/shop/shop_installer.h"
 
 namespace plumerin {
@@ -22,11 +23,7 @@ HomeTest::HomeTest() {
     registry.Register<HomeHUDController>("HomeHUDController");
     registry.Register<HomeHUDElement>("HomeHUDElement");
     RegisterShopComponents(registry);
-    registry.Register<HomeWindow>("HomeWindow");
-    registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
-    registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");
-    registry.Register<UserInfoView>("UserInfoView");
-    registry.Register<SideIconsPanelView>("SideIconsPanelView");
+    RegisterHomeWindowComponents(registry);
     registry.Register<LivesWindow>("LivesWindow");
     registry.Register<LivesWindowView>("LivesWindowView");
     registry.Register<LivesHolder>("LivesHolder");

@@ -2,13 +2,32 @@
 
 #include "contracts/level/home_screen.h"
 #include "engine/di/container.h"
+#include "engine/scene/component_registry.h"
 #include "home/boosters/unlock_booster_window.h"
+#include "home/home_window/home_window.h"
+#include "home/home_window/home_window_event_button_view.h"
+#include "home/home_window/promotion_event_buttons.h"
 #include "home/lives/lives_window.h"
 #include "home/profile/new_avatar_unlocked_window.h"
 #include "home/shop/promotion_windows.h"
 #include "home/shop/shop_offers_smart_configuration_handler.h"
 
 namespace plumerin {
+
+void RegisterHomeWindowComponents(ComponentRegistry& registry) {
+    registry.Register<HomeWindow>("HomeWindow");
+    registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
+    registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");
+    registry.Register<UserInfoView>("UserInfoView");
+    registry.Register<SideIconsPanelView>("SideIconsPanelView");
+    registry.Register<HomeWindowContentUnlockNotifiersController>("HomeWindowContentUnlockNotifiersController");
+    registry.Register<NewYearEventButtonView>("NewYearEventButtonView");
+    registry.Register<SantasOfferEventButtonView>("SantasOfferEventButtonView");
+    registry.Register<CupidsEventButtonView>("CupidsEventButtonView");
+    registry.Register<NoAdsEventButtonView>("NoAdsEventButtonView");
+    registry.Register<StarterPackEventButtonView>("StarterPackEventButtonView");
+    registry.Register<DailyBundleEventButtonView>("DailyBundleEventButtonView");
+}
 
 // The pop-up queue takes every action bound here, in binding order. Without boosters there is nothing to unlock;
 // without the shop there is nothing to promote.

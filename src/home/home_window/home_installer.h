@@ -6,6 +6,11 @@
 
 namespace plumerin {
 
+class ComponentRegistry;
+
+// The home window, its user block, side bars, animators and event buttons, by their template names.
+void RegisterHomeWindowComponents(ComponentRegistry& registry);
+
 class HomeInstaller final : public AutoInjectInstaller {
 public:
     // After level play, whose boosters the unlock action needs.

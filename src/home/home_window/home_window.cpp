@@ -15,6 +15,7 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween_runner.h"
+#include "home/home_window/home_window_event_button_view.h"
 #include "home/home_window/home_window_settings.h"
 #include "home/profile/avatar_frame_look.h"
 #include "home/profile/user_info_window.h"
@@ -112,6 +113,11 @@ void HomeWindow::Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController>
 
 UserInfoView& HomeWindow::GetUserInfoView() const { return Require<UserInfoView>(Object(), "SafeArea/Upper/User"); }
 
+void HomeWindow::Load(const TemplateAttributes& attributes) {
+    UIWindow::Load(attributes);
+    _eventButtonPaths = attributes.Paths("eventButtons");
+}
+
 // The saved index is already the next level's number. The location's name stays empty until colouring sets it.
 Task<void> HomeWindow::OnWindowOpened() {
     const auto* saved = _levels->SavedInfo();
@@ -119,10 +125,33 @@ Task<void> HomeWindow::OnWindowOpened() {
         .SetText(Format("Level {0}", saved ? saved->currentLevelIndex : 1));
     Require<Label>(Object(), "SafeArea/Location").SetText("");
     _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
-    return UIWindow::OnWindowOpened();
+    co_await SetUpEventButtons();
+    co_await UIWindow::OnWindowOpened();
+}
+
+std::vector<HomeWindowEventButtonView*> HomeWindow::EventButtons() const {
+    std::vector<HomeWindowEventButtonView*> buttons;
+    buttons.reserve(_eventButtonPaths.size());
+    for (const auto& path : _eventButtonPaths) buttons.push_back(&Require<HomeWindowEventButtonView>(Object(), path));
+    return buttons;
+}
+
+// The buttons whose features are closed go, in list order, to the locked-look pass.
+Task<void> HomeWindow::SetUpEventButtons() {
+    const auto buttons = EventButtons();
+    std::vector<HomeWindowEventButtonView*> closed;
+    for (auto* button : buttons) {
+        const bool shown = co_await button->ShowButtonIfNecessary();
+        if (IsDestroyed()) co_return;
+        if (!shown) closed.push_back(button);
+    }
+    for (auto* button : buttons) button->FocusView();
+    if (auto* notices = Object().GetComponent<HomeWindowContentUnlockNotifiersController>())
+        notices->TryShowEventNotifiers(closed);
 }
 
 Task<void> HomeWindow::OnWindowFocused() {
+    for (auto* button : EventButtons()) button->FocusView();
     GetUserInfoView().UpdateView();
     return UIWindow::OnWindowFocused();
 }
