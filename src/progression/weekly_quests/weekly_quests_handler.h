@@ -4,6 +4,7 @@
 // rule, the quest the level screen shows, and the feature's signals.
 #pragma once
 
+#include "contracts/progression/content_unlock.h"
 #include "core/saves/base_save_wrapper.h"
 #include "core/tools/functionality_availability.h"
 #include "engine/base/event.h"
@@ -84,6 +85,18 @@ private:
     ILevelDataHandler& _levels;
     WeeklyQuestsSettings& _settings;
     bool _blocked = false;
+};
+
+// The home window's notice of the weekly quests while they are locked: the unlock level, read on every call.
+class WeeklyQuestsContentUnlockNotifier final : public IContentUnlockNotifier {
+public:
+    explicit WeeklyQuestsContentUnlockNotifier(WeeklyQuestsSettings& settings) : _settings(settings) {}
+    ContentUnlockNotifierTypes Type() const override { return ContentUnlockNotifierTypes::WeeklyQuests; }
+    std::int32_t DetermineUnlockLevelIndex() const override { return _settings.UnlockLevel; }
+    std::optional<DateTime> DetermineUnlockDate() const override { return std::nullopt; }
+
+private:
+    WeeklyQuestsSettings& _settings;
 };
 
 class IWeeklyQuestsHandler {

@@ -98,6 +98,7 @@ void WeeklyQuestsInstaller::InstallBindings(Container& container) {
         .NonLazy();
     container.Bind<IWeeklyQuestsOnGameWindowInfoProvider>().To<WeeklyQuestsOnGameWindowInfoProvider>().AsSingle();
     container.Bind<IGameWindowQuestCell>().To<WeeklyQuestsGameWindowQuestCell>().AsSingle();
+    container.Bind<IContentUnlockNotifier>().To<WeeklyQuestsContentUnlockNotifier>().AsSingle();
 
     container.BindCommandToSignal<ApplicationFocusLostSignal>()
         .ToCommand<SaveDataCommandWrapper<WeeklyQuestsHandler>>();
