@@ -1,17 +1,23 @@
 #include "home/home_window/weekly_quests_event_button_view.h"
 
 #include "core/time/real_time_provider.h"
+#include "engine/base/text.h"
+#include "engine/di/container.h"
 #include "engine/di/signal_bus.h"
 #include "engine/gui/button.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "progression/weekly_quests/weekly_quests_window.h"
-#include "ui/timers/text_timer.h"
 #include "ui/windows/ui_handler.h"
 
 #include <algorithm>
 
 namespace plumerin {
+
+std::string WeeklyQuestsTimeLeftText(TimeSpan left) {
+    if (left <= TimeSpan::Zero()) return "0d 0h";
+    return Format("{0}d {1}h", left.Days(), left.Hours());
+}
 
 void WeeklyQuestsEventButtonView::Load(const TemplateAttributes& attributes) {
     HomeWindowEventButtonView::Load(attributes);
@@ -19,14 +25,14 @@ void WeeklyQuestsEventButtonView::Load(const TemplateAttributes& attributes) {
 }
 
 void WeeklyQuestsEventButtonView::Construct(UIHandler& windows, ILevelDataHandler& levels, IRealTimeProvider& realTime,
-                                            FrameScheduler& scheduler, SignalBus& bus, IWeeklyQuestsHandler& quests,
-                                            IWeeklyQuestsProgressHandler& progress) {
+                                            FrameScheduler& scheduler, SignalBus& bus, Container& container) {
     HomeWindowEventButtonView::Construct(windows, levels, realTime, scheduler);
-    _quests = &quests;
-    _progress = &progress;
+    _quests = container.TryResolveShared<IWeeklyQuestsHandler>();
+    _progress = container.TryResolveShared<IWeeklyQuestsProgressHandler>();
+    if (!_quests || !_progress) return;
     _newWeek = bus.Subscribe<WeeklyQuestsUpdatedSignal>([this](const WeeklyQuestsUpdatedSignal&) {
         UpdateCounterView();
-        SetTimeLeft();
+        if (Available()) StartCountdown();
     });
 }
 
@@ -35,18 +41,22 @@ void WeeklyQuestsEventButtonView::OnDestroyed() {
     HomeWindowEventButtonView::OnDestroyed();
 }
 
+bool WeeklyQuestsEventButtonView::Available() const {
+    return _quests && _progress && _quests->AreWeeklyQuestsAvailable();
+}
+
 Task<bool> WeeklyQuestsEventButtonView::ShowButtonIfNecessary() {
-    const bool available = _quests->AreWeeklyQuestsAvailable();
+    const bool available = Available();
     SetButtonShown(available);
     EnableLockStateArtifacts(false);
     ButtonOf().SetInteractable(available);
-    if (available) SetTimeLeft();
+    if (available) StartCountdown();
     co_return available;
 }
 
 // An unseen week shows only its mark; a seen one counts the quests ready to be picked up.
 void WeeklyQuestsEventButtonView::UpdateCounterView() {
-    if (!_quests->AreWeeklyQuestsAvailable()) return;
+    if (!Available()) return;
     RequireNode(Object(), _newQuestsPath).SetActive(false);
     HideCounter();
     if (!_quests->SavedInfo().ResettableSavedInfo.SeenByUser) {
@@ -60,9 +70,13 @@ void WeeklyQuestsEventButtonView::UpdateCounterView() {
 
 void WeeklyQuestsEventButtonView::OpenWindowButton() { Detach(_windows->CreateWindow<WeeklyQuestsWindow>()); }
 
-void WeeklyQuestsEventButtonView::SetTimeLeft() {
-    if (auto* timer = Object().GetComponent<TextTimer>())
-        timer->SetTime(_quests->SavedInfo().ResettableSavedInfo.NextUpdateTime - _realTime->GetRealDateTime());
+// The caption follows the real time each second; a new week restarts it.
+void WeeklyQuestsEventButtonView::StartCountdown() {
+    StartSecondTicks([this] {
+        const auto left = _quests->SavedInfo().ResettableSavedInfo.NextUpdateTime - _realTime->GetRealDateTime();
+        SetHeader(WeeklyQuestsTimeLeftText(left));
+        return left > TimeSpan::Zero();
+    });
 }
 
 }  // namespace plumerin

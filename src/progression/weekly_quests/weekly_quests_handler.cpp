@@ -88,8 +88,7 @@ void WeeklyQuestsHandler::PrepareQuestsTemporarily() {
     // A week whose generation failed stays empty until the next rollover.
     if (auto quests = generator.GenerateQuests(totals)) {
         for (auto& quest : *quests)
-            _saved.ResettableSavedInfo.SavedWeeklyQuestInfos.push_back(
-                std::make_shared<SavedWeeklyQuestInfo>(std::move(quest)));
+            _saved.ResettableSavedInfo.SavedWeeklyQuestInfos.push_back(std::make_shared<SavedWeeklyQuestInfo>(quest));
     }
     _saved.ResettableSavedInfo.NextUpdateTime = _realTime.GetRealDateTime() + _settings.QuestsTimeSpan.Span();
     StartSave();
