@@ -24,18 +24,6 @@ protected:
         WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex":20})");
         return Options();
     }
-    bool ReachHome() {
-        for (int step = 0; step < 20; ++step) {
-            const auto state = Send("state");
-            if (!state["windows"].empty() && state["windows"].back() == "HomeWindow" && !state["blocked"]) return true;
-            if (CanPress(state, "Claim"))
-                Send("tap Claim");
-            else if (CanPress(state, "Close"))
-                Send("tap Close");
-            Send("wait 0.5");
-        }
-        return false;
-    }
     // Opens the window and waits for its pickup to end, tapping through any chest shown over it.
     bool OpenAndPickUp() {
         if (!Send("open WeeklyQuestsWindow")["ok"]) return false;

@@ -27,19 +27,22 @@ void BindProcessor(Container& container) {
 
 }  // namespace
 
-void WeeklyQuestsInstaller::InstallBindings(Container& container) {
-    auto& bus = container.Resolve<SignalBus>();
+void DeclareWeeklyQuestsSignals(SignalBus& bus) {
     bus.Declare<WeeklyQuestsUpdatedSignal>();
     bus.Declare<WeeklyQuestReadySignal>();
     bus.Declare<WeeklyQuestCompletedSignal>();
     bus.Declare<WeeklyQuestsChestOpenedSignal>();
-    // What the kinds listen to, so a game built without one of its sources still starts.
+    // What the kinds listen to, so a game built without one of their sources still starts.
     bus.Declare<StacksMergedSignal>();
     bus.Declare<TopStackRemovedSignal>();
     bus.Declare<AnyBoosterUsedSignal>();
     bus.Declare<LevelCompletingSignal>();
     bus.Declare<LevelFailingSignal>();
     bus.Declare<LevelRewardsGivenSignal>();
+}
+
+void WeeklyQuestsInstaller::InstallBindings(Container& container) {
+    DeclareWeeklyQuestsSignals(container.Resolve<SignalBus>());
 
     BindSettingsAsset<WeeklyQuestsSettings>(container, "WeeklyQuestsSettings");
 

@@ -7,6 +7,11 @@
 
 namespace plumerin {
 
+class SignalBus;
+
+// The feature's own signals and the game signals its kinds listen to.
+void DeclareWeeklyQuestsSignals(SignalBus& bus);
+
 class WeeklyQuestsInstaller final : public AutoInjectInstaller {
 public:
     void InstallBindings(Container& container) override;

@@ -10,6 +10,7 @@
 #include "engine/base/random.h"
 #include "engine/di/signal_bus.h"
 #include "progression/weekly_quests/weekly_quests_chests.h"
+#include "progression/weekly_quests/weekly_quests_installer.h"
 #include "support/scripted_real_time.h"
 
 #include "board/stacking/board_signals.h"
@@ -105,16 +106,7 @@ struct WeeklyQuests {
         settings->UnlockLevel = 5;
         settings->QuestsTimeSpan = SerializableTimeSpan(7, 0, 0, 0, 0);
         level.Saved.currentLevelIndex = 5;
-        bus.Declare<StacksMergedSignal>();
-        bus.Declare<TopStackRemovedSignal>();
-        bus.Declare<AnyBoosterUsedSignal>();
-        bus.Declare<LevelCompletingSignal>();
-        bus.Declare<LevelFailingSignal>();
-        bus.Declare<LevelRewardsGivenSignal>();
-        bus.Declare<WeeklyQuestsUpdatedSignal>();
-        bus.Declare<WeeklyQuestReadySignal>();
-        bus.Declare<WeeklyQuestCompletedSignal>();
-        bus.Declare<WeeklyQuestsChestOpenedSignal>();
+        DeclareWeeklyQuestsSignals(bus);
         for (const auto* key : {"Coins", "InfinityLives"})
             prizeList.All.push_back(std::make_shared<RecordingPrizes>(key, paid));
         kinds.All = {std::make_shared<HammerBoosterUsageWeeklyQuest>(bus),
