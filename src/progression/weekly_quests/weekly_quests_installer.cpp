@@ -5,6 +5,7 @@
 #include "contracts/level/level_flow.h"
 #include "core/app_state/application_signals.h"
 #include "core/commands/common_commands.h"
+#include "core/configs/on_demand_config_loader.h"
 #include "core/configs/settings_asset.h"
 #include "economy/rewards/level_rewards_controller.h"
 #include "engine/di/command_binder.h"
@@ -93,7 +94,11 @@ void WeeklyQuestsInstaller::InstallBindings(Container& container) {
         .To<WeeklyQuestsHandler>()
         .AsSingle()
         .NonLazy();
-    container.Bind<IWeeklyQuestsConfigsProvider>().To<WeeklyQuestsConfigsProvider>().AsSingle();
+    container.Bind<IWeeklyQuestsConfigsProvider>()
+        .FromMethod([](Container& owner) {
+            return std::make_shared<WeeklyQuestsConfigsProvider>(owner.Resolve<OnDemandConfigLoader>());
+        })
+        .AsSingle();
     // Built with the service, so its record is reset by the very first rollover.
     container.Bind<IWeeklyQuestsChestsHandler, WeeklyQuestsChestsHandler>()
         .To<WeeklyQuestsChestsHandler>()

@@ -106,9 +106,11 @@ protected:
         container.Bind<ISpecialOfferHandler, IStarterPackHandler, IDailyBundleHandler>().FromInstance(offers);
         container.Bind<IRealTimeProvider>().FromInstance(realTime);
         container.Bind<FrameScheduler>().FromInstance(std::shared_ptr<FrameScheduler>(&scheduler, [](auto*) {}));
-        container.Bind<IContentUnlockNotifiersHandler>().FromMethod([this](Container&) {
-            return std::make_shared<ContentUnlockNotifiersHandler>(level, *realTime, notifiers);
-        });
+        container.Bind<IContentUnlockNotifiersHandler>()
+            .FromMethod([this](Container&) {
+                return std::make_shared<ContentUnlockNotifiersHandler>(level, *realTime, notifiers);
+            })
+            .AsSingle();
     }
 
     bool Interactable(const UIWindow& home, std::string_view button) const {

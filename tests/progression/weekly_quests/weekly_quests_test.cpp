@@ -334,6 +334,8 @@ TEST(WeeklyQuestsPickup, WithoutPendingProgressNothingOpensAndTheBlockerIsReleas
     quests.handler->Tick();
     quests.Clear(4, 10);
     quests.handler->PickWeeklyQuestPendingProgress(2);
+    quests.handler->PickWeeklyQuestPendingProgress(8);
+    ASSERT_FALSE(quests.chestsHandler->GetChestsAvailableForOpening().empty());
     Pickup pickup(quests);
     auto run = pickup.Run();
     ASSERT_TRUE(run.IsDone());
