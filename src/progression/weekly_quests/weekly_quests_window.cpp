@@ -3,7 +3,6 @@
 #include "contracts/progression/chest_opening.h"
 #include "core/analytics/game_analytics_enums.h"
 #include "core/tools/destroy_children.h"
-#include "core/tools/pointer_within_bounds.h"
 #include "economy/rewards/general_rewards_settings.h"
 #include "engine/base/enum.h"
 #include "engine/base/text.h"
@@ -17,7 +16,6 @@
 #include "engine/tween/tween_runner.h"
 #include "ui/effects/particle_view_options.h"
 #include "ui/effects/ui_effects_provider.h"
-#include "ui/input/input_provider.h"
 #include "ui/timers/text_timer.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
@@ -172,19 +170,29 @@ void WeeklyQuestsChestView::Load(const TemplateAttributes& attributes) {
 }
 
 void WeeklyQuestsChestView::Construct(SignalBus& bus, IWeeklyQuestsChestsHandler& chests,
-                                      GeneralRewardsSettings& rewards, IInputProvider& input,
-                                      TemplateLibrary& templates, ComponentRegistry& components) {
+                                      GeneralRewardsSettings& rewards, TemplateLibrary& templates,
+                                      ComponentRegistry& components) {
     _chests = &chests;
     _rewards = &rewards;
     _templates = &templates;
     _components = &components;
-    _connections.Add(input.PointerDown([this](glm::vec2 point) {
-        const bool inside =
-            PointerWithinBoundsHelper::IsPointerWithinBounds(point, Require<RectTransform>(Object(), ""));
-        RequireNode(Object(), _popupPath).SetActive(inside);
-    }));
     _connections.Add(
         bus.Subscribe<WeeklyQuestsUpdatedSignal>([this](const WeeklyQuestsUpdatedSignal&) { SetOpenedLook(false); }));
+}
+
+// A press on the chest shows its prizes; any other press hides them.
+void WeeklyQuestsChestView::ListenToPresses() {
+    if (_listening) return;
+    _listening = true;
+    for (auto* node = Object().Parent(); node; node = node->Parent()) {
+        auto* listener = node->GetComponent<WeeklyQuestsPressListener>();
+        if (!listener) continue;
+        _connections.Add(listener->Pressed.Connect([this](glm::vec2 point) {
+            const bool inside = Require<RectTransform>(Object(), "").Rect().Contains(point);
+            RequireNode(Object(), _popupPath).SetActive(inside);
+        }));
+        return;
+    }
 }
 
 void WeeklyQuestsChestView::SetOpenedLook(bool opened) {
@@ -194,6 +202,7 @@ void WeeklyQuestsChestView::SetOpenedLook(bool opened) {
 }
 
 void WeeklyQuestsChestView::Init(const WeeklyQuestsChestInfo& chest, std::int32_t starsCount) {
+    ListenToPresses();
     Require<Label>(Object(), _starsPath).SetText(Format("{0}", starsCount));
     // The chest stands on the bar at its share of the stars.
     auto& place = Require<RectTransform>(Object(), "");
@@ -403,6 +412,7 @@ void RegisterWeeklyQuestsComponents(ComponentRegistry& registry) {
     registry.Register<WeeklyQuestItemCellView>("WeeklyQuestItemCellView");
     registry.Register<WeeklyQuestItemsContainer>("WeeklyQuestItemsContainer");
     registry.Register<WeeklyQuestsChestView>("WeeklyQuestsChestView");
+    registry.Register<WeeklyQuestsPressListener>("WeeklyQuestsPressListener");
     registry.Register<WeeklyQuestsWindowAnimationsPlayer>("WeeklyQuestsWindowAnimationsPlayer");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/async/cancellation.h"
 #include "engine/base/event.h"
 #include "engine/di/container.h"
+#include "engine/gui/pointer_target.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/template.h"
@@ -25,7 +26,6 @@
 namespace plumerin {
 
 class ComponentRegistry;
-class IInputProvider;
 class IUIEffectsProvider;
 class ILevelDataHandler;
 class TemplateLibrary;
@@ -105,14 +105,23 @@ private:
     std::vector<Handle<WeeklyQuestItemCellView>> _rows;
 };
 
+// Tells of every press on the window that no nearer element hears, in design pixels, without taking it: presses
+// that the interface takes never reach the board's input.
+class WeeklyQuestsPressListener final : public Component, public PointerListener {
+public:
+    void OnPointerDown(const PointerInfo& pointer) override { Pressed.Raise(pointer.Position); }
+    Event<glm::vec2> Pressed;
+};
+
 // One chest on the bar, standing at its percentage, with its stars, its check mark once opened and, while pressed,
 // a pop-up of its prizes.
 class WeeklyQuestsChestView final : public Component {
 public:
     // `chestId`; paths `stars`, `check`, `closedIcon`, `openIcon`, `popup`, `cells`; `cell`: the prize template.
+    // The presses come from the nearest `WeeklyQuestsPressListener` above the chest.
     void Load(const TemplateAttributes& attributes);
     void Construct(SignalBus& bus, IWeeklyQuestsChestsHandler& chests, GeneralRewardsSettings& rewards,
-                   IInputProvider& input, TemplateLibrary& templates, ComponentRegistry& components);
+                   TemplateLibrary& templates, ComponentRegistry& components);
 
     std::int32_t ChestID() const { return _chestId; }
     void Init(const WeeklyQuestsChestInfo& chest, std::int32_t starsCount);
@@ -124,6 +133,7 @@ protected:
 
 private:
     void SetOpenedLook(bool opened);
+    void ListenToPresses();
 
     std::int32_t _chestId = 0;
     std::string _starsPath = "Stars/Count";
@@ -139,6 +149,7 @@ private:
     ComponentRegistry* _components = nullptr;
     std::vector<std::shared_ptr<SceneObject>> _cells;
     ConnectionGroup _connections;
+    bool _listening = false;
 };
 
 // The layer the stars fly in: shown only during a flight.
