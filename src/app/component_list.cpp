@@ -40,6 +40,7 @@
 #include "progression/chest_opening/chest_open_animation_window.h"
 #include "progression/daily_rewards/daily_rewards_installer.h"
 #include "progression/welcome_back/welcome_back_window.h"
+#include "progression/weekly_quests/weekly_quests_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -172,6 +173,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterShopComponents(registry);
     RegisterLeaguesComponents(registry);
     RegisterColoringComponents(registry);
+    RegisterWeeklyQuestsComponents(registry);
     registry.Register<LeaguesGameplayWindow>("LeaguesGameplayWindow");
 }
 

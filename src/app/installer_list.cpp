@@ -29,6 +29,7 @@
 #include "progression/daily_rewards/daily_rewards_installer.h"
 #include "progression/unlock_levels/unlock_levels_initializer.h"
 #include "progression/welcome_back/welcome_back.h"
+#include "progression/weekly_quests/weekly_quests_installer.h"
 #include "ui/assets/addressables_installer.h"
 #include "ui/automatic_actions/automatic_actions_sequence_installer.h"
 #include "ui/cameras/cameras_installer.h"
@@ -72,6 +73,7 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
         MakeInstallerEntry<HomeInstaller>("HomeInstaller"),
+        MakeInstallerEntry<WeeklyQuestsInstaller>("WeeklyQuestsInstaller"),
         MakeInstallerEntry<ContentUnlockNotifiersInstaller>("ContentUnlockNotifiersInstaller"),
         MakeInstallerEntry<DailyRewardsInstaller>("DailyRewardsInstaller"),
         MakeInstallerEntry<FunctionalityUnlockInstaller>("FunctionalityUnlockInstaller"),

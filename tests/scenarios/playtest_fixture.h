@@ -117,6 +117,19 @@ protected:
             if (name == control) return true;
         return false;
     }
+    // Through the home pop-ups a returning player meets, claiming or closing each, until home takes input.
+    bool ReachHome() {
+        for (int step = 0; step < 20; ++step) {
+            const auto state = Send("state");
+            if (!state["windows"].empty() && state["windows"].back() == "HomeWindow" && !state["blocked"]) return true;
+            if (CanPress(state, "Claim"))
+                Send("tap Claim");
+            else if (CanPress(state, "Close"))
+                Send("tap Close");
+            Send("wait 0.5");
+        }
+        return false;
+    }
     // A greedy move: the first hand pile onto a free cell beside a top of its colour, else onto any free cell.
     static std::string GreedyDrop(const nlohmann::json& level);
     // Greedy moves until the level is no longer played; the answers of every step, in order.

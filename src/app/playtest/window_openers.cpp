@@ -25,6 +25,7 @@
 #include "progression/chest_opening/chest_open_animation_window.h"
 #include "progression/daily_rewards/daily_rewards_window.h"
 #include "progression/welcome_back/welcome_back_window.h"
+#include "progression/weekly_quests/weekly_quests_window.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
@@ -55,6 +56,8 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<LoadingWindow>(LoadingWindowOptions{}),
         OpenerOf<NoInternetWindow>(),
         OpenerOf<GameWindow>(),
+        OpenerOf<WeeklyQuestsWindow>(),
+        OpenerOf<WeeklyQuestsTutorialWindow>(),
         OpenerOf<PauseWindow>(),
         OpenerOf<HomeWindow>(),
         OpenerOf<LivesWindow>(),

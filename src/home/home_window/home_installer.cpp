@@ -10,6 +10,7 @@
 #include "home/home_window/home_window.h"
 #include "home/home_window/home_window_event_button_view.h"
 #include "home/home_window/promotion_event_buttons.h"
+#include "home/home_window/weekly_quests_event_button_view.h"
 #include "home/lives/lives_window.h"
 #include "home/profile/new_avatar_unlocked_window.h"
 #include "home/shop/promotion_windows.h"
@@ -34,6 +35,7 @@ void RegisterHomeWindowComponents(ComponentRegistry& registry) {
     registry.Register<NoAdsEventButtonView>("NoAdsEventButtonView");
     registry.Register<StarterPackEventButtonView>("StarterPackEventButtonView");
     registry.Register<DailyBundleEventButtonView>("DailyBundleEventButtonView");
+    registry.Register<WeeklyQuestsEventButtonView>("WeeklyQuestsEventButtonView");
 }
 
 // The pop-up queue takes every action bound here, in binding order, and runs them by priority: the welcome-back
