@@ -72,6 +72,13 @@ protected:
         std::filesystem::create_directories(folder);
         std::ofstream(folder / file) << text;
     }
+    // A player who has left the daily rewards without a claim and seen the season's announcement, so that coming
+    // home opens no pop-up of those two.
+    void HomePopUpsSeen() const {
+        WriteSave("DailyRewardsSavedInfo.json", R"({"DailyRewardsWindowShouldOpenAutomatically": false})");
+        WriteSave("BattlePassSavedInfo.json",
+                  R"({"HasAnnouncementWindowBeenShown": true, "CompletionTime": "2999-01-01T00:00:00"})");
+    }
     // A player back at home on that level with every booster and avatar notice of the levels before behind them.
     void ReturningWithNoticesSeen(int level) const {
         const auto number = std::to_string(level);

@@ -34,4 +34,11 @@ public:
         const std::vector<ContentUnlockNotifierTypes>& types) = 0;
 };
 
+// Whether the start-up has applied the remote unlock levels; features that must not start before them ask.
+class IRemoteUnlockValues {
+public:
+    virtual ~IRemoteUnlockValues() = default;
+    virtual bool RemoteValuesApplied() const = 0;
+};
+
 }  // namespace plumerin

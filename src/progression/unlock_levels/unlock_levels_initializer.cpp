@@ -8,7 +8,9 @@
 #include "engine/base/log.h"
 #include "engine/di/container.h"
 #include "level/boosters/boosters_config.h"
+#include "progression/battle_pass/battle_pass_settings.h"
 #include "progression/daily_rewards/daily_rewards_configs.h"
+#include "progression/weekly_quests/weekly_quests_records.h"
 
 #include <algorithm>
 #include <array>
@@ -38,6 +40,7 @@ std::int32_t ChooseUnlockLevel(std::int32_t local, std::int32_t remote, std::int
 UnlockLevelsFromRemoteConfigInitializer::UnlockLevelsFromRemoteConfigInitializer(
     std::shared_ptr<AutoLoadableConfigsContainer> holder, OnDemandConfigLoader& configs, IRemoteConfigsLoader& remote,
     ILevelDataHandler& levels, std::shared_ptr<ShopConfig> shop, std::shared_ptr<DailyRewardsSettings> dailyRewards,
+    std::shared_ptr<WeeklyQuestsSettings> weeklyQuests, std::shared_ptr<BattlePassSettings> battlePass,
     std::shared_ptr<BoostersConfig> boosters)
     : _holder(std::move(holder)),
       _configs(configs),
@@ -47,6 +50,10 @@ UnlockLevelsFromRemoteConfigInitializer::UnlockLevelsFromRemoteConfigInitializer
       _boosters(std::move(boosters)) {
     _features.push_back({"DailyRewards", "Remote unlock level for daily rewards is null.",
                          [dailyRewards] { return &dailyRewards->DailyRewardsUnlockLevel; }});
+    _features.push_back({"WeeklyQuests", "Remote unlock level for weekly quests is null.",
+                         [weeklyQuests] { return &weeklyQuests->UnlockLevel; }});
+    _features.push_back({"BattlePass", "Remote unlock level for battle pass is null.",
+                         [battlePass] { return &battlePass->StartLevelIndex; }});
 }
 
 int UnlockLevelsFromRemoteConfigInitializer::CurrentLevelIndex() const {
@@ -156,7 +163,9 @@ void FunctionalityUnlockInstaller::InstallBindings(Container& container) {
         })
         .AsSingle()
         .NonLazy();
-    container.Bind<UnlockLevelsFromRemoteConfigInitializer>().ToSelf().AsSingle();
+    container.Bind<UnlockLevelsFromRemoteConfigInitializer, IRemoteUnlockValues>()
+        .To<UnlockLevelsFromRemoteConfigInitializer>()
+        .AsSingle();
 }
 
 }  // namespace plumerin

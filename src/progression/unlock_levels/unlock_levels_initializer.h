@@ -3,6 +3,7 @@
 // A player who has reached a feature's local unlock level keeps it, so nothing opened is ever locked again.
 #pragma once
 
+#include "contracts/progression/content_unlock.h"
 #include "core/analytics/game_analytics_enums.h"
 #include "core/installers/auto_inject_installer.h"
 #include "economy/shop/shop_config.h"
@@ -23,7 +24,9 @@ class ILevelDataHandler;
 class IRemoteConfigsLoader;
 class OnDemandConfigLoader;
 struct BoostersConfig;
+struct BattlePassSettings;
 struct DailyRewardsSettings;
+struct WeeklyQuestsSettings;
 
 struct FunctionalityUnlockInfo {
     // The key of the feature or offer, compared exactly.
@@ -64,19 +67,18 @@ struct FeatureUnlockLevel {
     std::function<std::int32_t*()> Level;
 };
 
-class UnlockLevelsFromRemoteConfigInitializer {
+class UnlockLevelsFromRemoteConfigInitializer final : public IRemoteUnlockValues {
 public:
     UnlockLevelsFromRemoteConfigInitializer(std::shared_ptr<AutoLoadableConfigsContainer> holder,
                                             OnDemandConfigLoader& configs, IRemoteConfigsLoader& remote,
                                             ILevelDataHandler& levels, std::shared_ptr<ShopConfig> shop,
                                             std::shared_ptr<DailyRewardsSettings> dailyRewards,
+                                            std::shared_ptr<WeeklyQuestsSettings> weeklyQuests,
+                                            std::shared_ptr<BattlePassSettings> battlePass,
                                             std::shared_ptr<BoostersConfig> boosters);
 
-    // Weekly quests and the battle pass add their unlock level here, in that order after daily rewards.
-    void AddFeature(FeatureUnlockLevel feature) { _features.push_back(std::move(feature)); }
-
     Task<void> Init();
-    bool RemoteValuesApplied() const { return _applied; }
+    bool RemoteValuesApplied() const override { return _applied; }
 
 private:
     void Apply(const RemoteFunctionalityUnlockInfoConfig& record);

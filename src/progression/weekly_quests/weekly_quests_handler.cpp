@@ -46,7 +46,8 @@ bool WeeklyQuestsAvailabilityProvider::IsFunctionalityAvailable() const {
 WeeklyQuestsHandler::WeeklyQuestsHandler(SignalBus& bus, IRealTimeProvider& realTime,
                                          IWeeklyQuestsConfigsProvider& configs, WeeklyQuestKinds& kinds,
                                          WeeklyQuestsSettings& settings, IWeeklyQuestAnalyticsService& analytics,
-                                         WeeklyQuestsAvailabilityProvider& availability, Random& random)
+                                         WeeklyQuestsAvailabilityProvider& availability,
+                                         IRemoteUnlockValues& unlockValues, Random& random)
     : _bus(bus),
       _realTime(realTime),
       _configs(configs),
@@ -54,6 +55,7 @@ WeeklyQuestsHandler::WeeklyQuestsHandler(SignalBus& bus, IRealTimeProvider& real
       _settings(settings),
       _analytics(analytics),
       _availability(availability),
+      _unlockValues(unlockValues),
       _random(random) {}
 
 // A saved quest the catalogue no longer describes, or a null entry, is dropped with the record's load.
@@ -72,13 +74,18 @@ void WeeklyQuestsHandler::OnDeserialize(WeeklyQuestsSavedInfo record) {
 }
 
 void WeeklyQuestsHandler::Tick() {
-    if (!_loaded || _holds > 0 || !AreWeeklyQuestsAvailable()) return;
+    // No week starts before the start-up has moved the unlock levels to their remote values.
+    if (!_loaded || _holds > 0 || !AreWeeklyQuestsAvailable() || !_unlockValues.RemoteValuesApplied()) return;
     if (_saved.ResettableSavedInfo.NextUpdateTime > _realTime.GetRealDateTime()) return;
     LogInfo("Preparing new quests for the upcoming week.");
     PrepareQuestsTemporarily();
 }
 
 void WeeklyQuestsHandler::PrepareQuestsTemporarily() {
+    if (!_unlockValues.RemoteValuesApplied()) {
+        LogError("You are not allowed to prepare Weekly Quests until the remote values are applied.");
+        return;
+    }
     _saved.ResettableSavedInfo = {};
     ++_saved.CurrentWeek;
     WeeklyQuestGenerator generator(_configs.WeeklyQuestsBuildConfig(), _configs.WeeklyQuestsConfig().Quests, _random);

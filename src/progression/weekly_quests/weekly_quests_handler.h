@@ -152,7 +152,7 @@ public:
     WeeklyQuestsHandler(SignalBus& bus, IRealTimeProvider& realTime, IWeeklyQuestsConfigsProvider& configs,
                         WeeklyQuestKinds& kinds, WeeklyQuestsSettings& settings,
                         IWeeklyQuestAnalyticsService& analytics, WeeklyQuestsAvailabilityProvider& availability,
-                        Random& random);
+                        IRemoteUnlockValues& unlockValues, Random& random);
 
     const WeeklyQuestsSavedInfo& SavedInfo() const override { return _saved; }
     bool AreWeeklyQuestsAvailable() const override { return _availability.IsFunctionalityAvailable(); }
@@ -206,6 +206,7 @@ private:
     WeeklyQuestsSettings& _settings;
     IWeeklyQuestAnalyticsService& _analytics;
     WeeklyQuestsAvailabilityProvider& _availability;
+    IRemoteUnlockValues& _unlockValues;
     Random& _random;
     WeeklyQuestsSavedInfo _saved;
     std::vector<AttachedKind> _attached;

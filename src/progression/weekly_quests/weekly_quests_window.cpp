@@ -274,8 +274,7 @@ void WeeklyQuestsWindow::Construct(SignalBus& bus, IWeeklyQuestsHandler& quests,
     _windows = &windows;
     _tweens = &tweens;
     _container = &container;
-    _chestWindow = container.TryResolveShared<IChestWithRewardsOpeningHandler>();
-    if (!_chestWindow) _chestWindow = std::make_shared<ImmediateChestOpening>();
+    _chestWindow = container.ResolveShared<IChestWithRewardsOpeningHandler>();
     _pickup = std::make_shared<WeeklyQuestsPickup>(quests, progress, chests, _chestWindow);
 }
 

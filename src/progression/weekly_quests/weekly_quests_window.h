@@ -245,14 +245,6 @@ private:
     ComponentRegistry& _components;
 };
 
-// With no chest window in the game, a chest's prizes are recorded and paid at once.
-class ImmediateChestOpening final : public IChestWithRewardsOpeningHandler {
-public:
-    Task<void> ShowChestAnimationView() override { return CompletedTask(); }
-    Task<void> PlayChestAnim(std::vector<ChestPrizeInfo> /*prizes*/) override { return CompletedTask(); }
-    Task<void> HideChestAnimationView() override { return CompletedTask(); }
-};
-
 void RegisterWeeklyQuestsComponents(ComponentRegistry& registry);
 
 }  // namespace plumerin

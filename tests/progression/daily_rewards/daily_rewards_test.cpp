@@ -191,6 +191,8 @@ TEST_F(DailyRewardsTest, TheChainMovesOnOneItemPerWatchedAd) {
     realTime->Now = DateTime(2026, 3, 11, 0, 0, 1);
     Frame();
     EXPECT_EQ(State(*window, 1), "Available") << "a new day opens the chain again while the window is open";
+    flights->Land();  // the coins land before the window goes
+    Frames(1.0f);
 }
 
 // While nothing waits, the home button counts to the first free item's return or to midnight, in total minutes,

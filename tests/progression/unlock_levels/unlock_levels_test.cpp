@@ -1,10 +1,12 @@
 #include "economy/economy_fixture.h"
 #include "economy/leagues/tournament_configs.h"
 #include "level/boosters/boosters_config.h"
+#include "progression/battle_pass/battle_pass_settings.h"
 #include "progression/content_unlock/content_unlock_notifiers.h"
 #include "progression/daily_rewards/daily_rewards_configs.h"
 #include "progression/progression_fixture.h"
 #include "progression/unlock_levels/unlock_levels_initializer.h"
+#include "progression/weekly_quests/weekly_quests_records.h"
 #include "support/log_capture.h"
 #include "support/packed_records.h"
 #include "support/scripted_real_time.h"
@@ -30,7 +32,7 @@ protected:
 
     UnlockLevelsFromRemoteConfigInitializer& Initializer() {
         initializer = std::make_unique<UnlockLevelsFromRemoteConfigInitializer>(holder, *configs, remote, level, shop,
-                                                                                daily, boosters);
+                                                                                daily, weekly, pass, boosters);
         return *initializer;
     }
     void Apply() {
@@ -51,6 +53,10 @@ protected:
     std::shared_ptr<ShopConfig> shop = testing::ReadPackedShared<ShopConfig>("Settings/ShopConfig.json");
     std::shared_ptr<DailyRewardsSettings> daily =
         testing::ReadPackedShared<DailyRewardsSettings>("Settings/DailyRewardsSettings.json");
+    std::shared_ptr<WeeklyQuestsSettings> weekly =
+        testing::ReadPackedShared<WeeklyQuestsSettings>("Settings/WeeklyQuestsSettings.json");
+    std::shared_ptr<BattlePassSettings> pass =
+        testing::ReadPackedShared<BattlePassSettings>("Settings/BattlePassSettings.json");
     std::shared_ptr<BoostersConfig> boosters =
         testing::ReadPackedShared<BoostersConfig>("Settings/BoostersConfig.json");
     std::unique_ptr<UnlockLevelsFromRemoteConfigInitializer> initializer;
@@ -62,6 +68,8 @@ TEST_F(UnlockLevelsTest, TheRemoteRecordMovesEverySharedSetting) {
     remote.Values["RemoteFunctionalityUnlockInfoConfig"] = R"({
         "UnlockInfo": [
           {"Type": "DailyRewards", "Level": 3},
+          {"Type": "WeeklyQuests", "Level": 14},
+          {"Type": "BattlePass", "Level": 11},
           {"Type": "QuindleLeagues", "Level": 18},
           {"Type": "StarterPackProductKey", "Level": 9, "AvailableFromDate": " ", "ExpirationDate": ""},
           {"Type": "SantasOfferProductKey", "Level": 11, "AvailableFromDate": "11/20/2026", "ExpirationDate": ""},
@@ -73,6 +81,8 @@ TEST_F(UnlockLevelsTest, TheRemoteRecordMovesEverySharedSetting) {
     Apply();
     EXPECT_TRUE(initializer->RemoteValuesApplied());
     EXPECT_EQ(daily->DailyRewardsUnlockLevel, 3);
+    EXPECT_EQ(weekly->UnlockLevel, 14);
+    EXPECT_EQ(pass->StartLevelIndex, 11);
     EXPECT_EQ(LeaguesLevel(), 18);
     EXPECT_EQ(boosters->GetUnlockLevel(BoosterType::SwapPiles), 9);
     EXPECT_EQ(boosters->GetUnlockLevel(BoosterType::Hammer), 2);
@@ -82,22 +92,21 @@ TEST_F(UnlockLevelsTest, TheRemoteRecordMovesEverySharedSetting) {
     EXPECT_EQ(Offer(ShopProductType::SantasOffer).ExpirationDate, santasEnd);
     EXPECT_EQ(Offer(ShopProductType::CupidsOffer).AvailableFromLevel, 13);
     ASSERT_TRUE(holder->RemoteFunctionalityUnlockInfoConfig);
-    EXPECT_EQ(holder->RemoteFunctionalityUnlockInfoConfig->UnlockInfo.size(), 6u);
+    EXPECT_EQ(holder->RemoteFunctionalityUnlockInfoConfig->UnlockInfo.size(), 8u);
     EXPECT_TRUE(log.Lines(LogLevel::Error).empty());
 }
 
-// A player past a feature's local level keeps it; a feature an added owner registers is applied in its turn.
+// A player past a feature's local level keeps it; one below it takes the remote level.
 TEST_F(UnlockLevelsTest, APlayerPastTheLocalLevelKeepsIt) {
     level.Saved.currentLevelIndex = 30;
-    remote.Values["RemoteFunctionalityUnlockInfoConfig"] =
-        R"({"UnlockInfo": [{"Type": "DailyRewards", "Level": 40}, {"Type": "WeeklyQuests", "Level": 2}]})";
-    int weekly = 35;
-    Initializer().AddFeature(
-        {"WeeklyQuests", "Remote unlock level for weekly quests is null.", [&] { return &weekly; }});
-    auto run = initializer->Init();
-    run.Get();
+    remote.Values["RemoteFunctionalityUnlockInfoConfig"] = R"({"UnlockInfo": [{"Type": "DailyRewards", "Level": 40},
+        {"Type": "WeeklyQuests", "Level": 2}, {"Type": "BattlePass", "Level": 3}]})";
+    weekly->UnlockLevel = 35;
+    pass->StartLevelIndex = 20;
+    Apply();
     EXPECT_EQ(daily->DailyRewardsUnlockLevel, 4);
-    EXPECT_EQ(weekly, 2) << "below its local 35";
+    EXPECT_EQ(weekly->UnlockLevel, 2) << "below its local 35";
+    EXPECT_EQ(pass->StartLevelIndex, 20) << "past its local 20";
 }
 
 // With no record every setting stays local and the flag stays down; an empty one logs each missing key and still
@@ -115,9 +124,11 @@ TEST_F(UnlockLevelsTest, MissingKeysAreLoggedAndAMissingRecordChangesNothing) {
     const auto errors = log.Lines(LogLevel::Error);
     const std::vector<std::string> added(errors.begin() + static_cast<std::ptrdiff_t>(errorsBefore), errors.end());
     // The log folds the three repeats of the last line into one.
-    EXPECT_EQ(added, (std::vector<std::string>{"Remote unlock level for daily rewards is null.",
-                                               "Remote unlock level for quindle leagues is null.",
-                                               "Remote unlock level for shop item is null."}));
+    EXPECT_EQ(added,
+              (std::vector<std::string>{
+                  "Remote unlock level for daily rewards is null.", "Remote unlock level for weekly quests is null.",
+                  "Remote unlock level for battle pass is null.", "Remote unlock level for quindle leagues is null.",
+                  "Remote unlock level for shop item is null."}));
 }
 
 class FixedNotifier final : public ContentUnlockNotifier {

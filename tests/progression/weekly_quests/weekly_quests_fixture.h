@@ -124,7 +124,7 @@ struct WeeklyQuests {
         if (chestsHandler) chestsHandler->Dispose();
         if (handout) handout->Dispose();
         handler = std::make_shared<WeeklyQuestsHandler>(bus, realTime, configs, kinds, *settings, analytics,
-                                                        availability, random);
+                                                        availability, unlockValues, random);
         chestsHandler = std::make_shared<WeeklyQuestsChestsHandler>(bus, configs, *handler);
         handout = std::make_shared<WeeklyQuestsChestsRewardsHandoutHandler>(bus, configs, prizeList, analytics);
         folder.Attach(*handler);
@@ -165,6 +165,10 @@ struct WeeklyQuests {
     WeeklyQuestsConfigsProvider configs{config, chests, build};
     std::shared_ptr<WeeklyQuestsSettings> settings = std::make_shared<WeeklyQuestsSettings>();
     WeeklyQuestsAvailabilityProvider availability{level, *settings};
+    struct AppliedUnlockValues final : IRemoteUnlockValues {
+        bool Applied = true;
+        bool RemoteValuesApplied() const override { return Applied; }
+    } unlockValues;
     WeeklyQuestKinds kinds;
     std::vector<std::string> paid;
     WeeklyQuestsChestRewardItemProcessors prizeList;

@@ -108,6 +108,10 @@ TEST(WeeklyQuestsService, TheFirstWeekStartsOnReachingTheUnlockLevelWithTheFirst
     EXPECT_EQ(quests.handler->SavedInfo().CurrentWeek, 0) << "below the unlock level no week starts";
 
     quests.level.Saved.currentLevelIndex = 5;
+    quests.unlockValues.Applied = false;
+    quests.handler->Tick();
+    EXPECT_EQ(quests.handler->SavedInfo().CurrentWeek, 0) << "nor before the remote unlock levels are applied";
+    quests.unlockValues.Applied = true;
     quests.handler->Tick();
     const auto& saved = quests.handler->SavedInfo();
     EXPECT_EQ(saved.CurrentWeek, 1);
