@@ -21,6 +21,7 @@
 #include "home/profile/profile_components.h"
 #include "home/shop/shop_installer.h"
 #include "home/top_panel/top_panel_controller.h"
+#include "home/tutorials/tutorial_sequences.h"
 #include "level/boosters/booster_views.h"
 #include "level/boosters/hammer_booster.h"
 #include "level/state/revive/revive_effect.h"
@@ -57,6 +58,7 @@
 namespace plumerin {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterTutorialComponents(registry);
     registry.Register<AppInitializationRoot>("AppInitializationRoot");
     registry.Register<DisableOnPlayMode>("DisableOnPlayMode");
     registry.Register<DestroyIfReleaseBuild>("DestroyIfReleaseBuild");

@@ -15,6 +15,8 @@
 #include "economy/user_data/user_data_installer.h"
 #include "home/home_window/home_installer.h"
 #include "home/shop/shop_installer.h"
+#include "home/tutorials/tutorial_sequences.h"
+#include "home/tutorials/tutorial_service.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "level/boosters/boosters_installer.h"
 #include "level/flow/level_flow_installer.h"
@@ -62,6 +64,9 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<WindowsInstaller>("WindowsInstaller"),
         MakeInstallerEntry<AutomaticActionsSequenceInstaller>("AutomaticActionsSequenceInstaller"),
         MakeInstallerEntry<HomeInstaller>("HomeInstaller"),
+        MakeInstallerEntry<TutorialInstaller>("TutorialInstaller"),
+        // The level flow's tutorial chains: the feature, blocker and gameplay tutorials and their closings.
+        MakeInstallerEntry<TutorialSequencesInstaller>("TutorialSequencesInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),
