@@ -13,6 +13,8 @@
 #include "home/profile/username_change_window.h"
 #include "home/shop/promotion_windows.h"
 #include "home/shop/shop_window.h"
+#include "home/tutorials/blocker_tutorial_windows.h"
+#include "home/tutorials/gameplay_tutorial_windows.h"
 #include "level/ui/game_window.h"
 #include "level/ui/level_end/leagues_gameplay_window.h"
 #include "level/ui/level_end/level_end_windows.h"
@@ -54,6 +56,14 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
         OpenerOf<LeaguesWindow>(),
         OpenerOf<LeaguesGameplayWindow>(),
         OpenerOf<LeaguesTutorialWindow>(),
+        OpenerOf<GameplayTutorialWindow>(GameplayTutorialOptions{}),
+        OpenerOf<FirstLevelTutorialWindow>(GameplayTutorialOptions{.Steps = 3, .ShowPointer = true}),
+        OpenerOf<BarrelTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<GrassTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<CarTilesTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<GemTilesTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<IceShardTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<PolaroidPhotoTutorialWindow>(BlockerTutorialOptions{}),
     };
 }
 

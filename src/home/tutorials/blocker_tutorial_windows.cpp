@@ -1,8 +1,10 @@
 #include "home/tutorials/blocker_tutorial_windows.h"
 
 #include "contracts/level/level_data.h"
+#include "contracts/progression/coloring_tutorial.h"
 #include "economy/profile/current_level.h"
 #include "engine/async/scheduler.h"
+#include "engine/di/container.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/scene/component_registry.h"
@@ -127,9 +129,8 @@ void StartGameTutorialView::Construct(SignalBus& bus, ILevelDataHandler& levels,
 void StartGameTutorialView::OnCreated() {
     if (CurrentLevelIndex(*_levels) > LastLevelIndexWithHint) return;
     CreatePointer();
-    _focus = _bus->Subscribe<UIWindowFocusedSignal>([this](const UIWindowFocusedSignal& signal) {
-        OnWindowFocused(signal);
-    });
+    _focus = _bus->Subscribe<UIWindowFocusedSignal>(
+        [this](const UIWindowFocusedSignal& signal) { OnWindowFocused(signal); });
 }
 
 void StartGameTutorialView::OnDestroyed() {
@@ -147,6 +148,42 @@ void StartGameTutorialView::OnWindowFocused(const UIWindowFocusedSignal& signal)
     const float delay = _isFirstTime ? _firstTimeDelay : _delay;
     _isFirstTime = false;
     Detach(StartAnimate(delay));
+}
+
+void ColoringTutorialView::Load(const TemplateAttributes& attributes) {
+    ABasePointerTutorialView::Load(attributes);
+    _firstBuildDelay = attributes.Float("firstBuildDelay", _firstBuildDelay);
+    _secondBuildDelay = attributes.Float("secondBuildDelay", _secondBuildDelay);
+}
+
+void ColoringTutorialView::Construct(Container& project, ComponentRegistry& components, TemplateLibrary& templates,
+                                     FrameScheduler& scheduler, TweenRunner& tweens) {
+    _project = &project;
+    ConstructPointer(components, templates, scheduler, tweens);
+}
+
+void ColoringTutorialView::OnEnabled() {
+    if (!_firstActive) return;
+    _firstActive = false;
+    OnButtonUp();
+}
+
+bool ColoringTutorialView::CheckCondition(int& completedCount) const {
+    completedCount = 0;
+    // A game without colouring has nothing to point at.
+    const auto progress = _project ? _project->TryResolveShared<IColoringTutorialProgress>() : nullptr;
+    if (!progress || progress->AvailableCoinsCount() <= 0 || !IsActiveAndEnabled() ||
+        progress->CompletedLocationsCount() > 0)
+        return false;
+    completedCount = progress->CompletedObjectsOnCurrentLocation();
+    return completedCount < 2;
+}
+
+void ColoringTutorialView::OnButtonUp() {
+    int completed = 0;
+    if (!CheckCondition(completed)) return;
+    CreatePointer();
+    Detach(StartAnimate(completed == 0 ? _firstBuildDelay : _secondBuildDelay));
 }
 
 }  // namespace plumerin

@@ -56,12 +56,9 @@ public:
 };
 
 class GrassTutorialWindow final : public BlockerTutorialWindowOf<GrassTutorialWindow, TutorialType::GrassTile> {};
-class CarTilesTutorialWindow final : public BlockerTutorialWindowOf<CarTilesTutorialWindow, TutorialType::CarTile> {
-};
-class GemTilesTutorialWindow final : public BlockerTutorialWindowOf<GemTilesTutorialWindow, TutorialType::GemTile> {
-};
-class IceShardTutorialWindow final : public BlockerTutorialWindowOf<IceShardTutorialWindow, TutorialType::IceShard> {
-};
+class CarTilesTutorialWindow final : public BlockerTutorialWindowOf<CarTilesTutorialWindow, TutorialType::CarTile> {};
+class GemTilesTutorialWindow final : public BlockerTutorialWindowOf<GemTilesTutorialWindow, TutorialType::GemTile> {};
+class IceShardTutorialWindow final : public BlockerTutorialWindowOf<IceShardTutorialWindow, TutorialType::IceShard> {};
 class PolaroidPhotoTutorialWindow final
     : public BlockerTutorialWindowOf<PolaroidPhotoTutorialWindow, TutorialType::CameraTile> {};
 
@@ -97,8 +94,8 @@ class StartGameTutorialView final : public ABasePointerTutorialView {
 public:
     // `firstTimeDelay` (5), `delay` (10).
     void Load(const TemplateAttributes& attributes);
-    void Construct(SignalBus& bus, ILevelDataHandler& levels, ComponentRegistry& components,
-                   TemplateLibrary& templates, FrameScheduler& scheduler, TweenRunner& tweens);
+    void Construct(SignalBus& bus, ILevelDataHandler& levels, ComponentRegistry& components, TemplateLibrary& templates,
+                   FrameScheduler& scheduler, TweenRunner& tweens);
     static constexpr int LastLevelIndexWithHint = 3;
 
 protected:
@@ -115,6 +112,31 @@ private:
     SignalBus* _bus = nullptr;
     ILevelDataHandler* _levels = nullptr;
     ScopedConnection _focus;
+};
+
+class Container;
+
+// On the colouring window's colour button: until the player has coloured two objects of their first location, the
+// pointer comes back 1.5 s after a release with nothing coloured yet and 3 s after one object; a press stops it.
+class ColoringTutorialView final : public ABasePointerTutorialView {
+public:
+    // `firstBuildDelay` (1.5), `secondBuildDelay` (3).
+    void Load(const TemplateAttributes& attributes);
+    void Construct(Container& project, ComponentRegistry& components, TemplateLibrary& templates,
+                   FrameScheduler& scheduler, TweenRunner& tweens);
+    void OnButtonUp();
+    void OnButtonDown() { StopAnimate(); }
+    // Whether the hint may show, and how many objects of the current location are coloured.
+    bool CheckCondition(int& completedCount) const;
+
+protected:
+    void OnEnabled() override;
+
+private:
+    float _firstBuildDelay = 1.5f;
+    float _secondBuildDelay = 3.0f;
+    bool _firstActive = true;
+    Container* _project = nullptr;
 };
 
 }  // namespace plumerin

@@ -251,9 +251,7 @@ glm::vec2 GameplayTutorialWindow::DesignPointOf(const GridGenerator& grid, const
     return _raycaster->WorldToDesignPoint(grid.GetTileWorldPosition(cell));
 }
 
-Task<void> GameplayTutorialWindow::AwaitPickUp() {
-    co_await AwaitRaise<TileStack&>(_moves->PickUp(), DestroyToken());
-}
+Task<void> GameplayTutorialWindow::AwaitPickUp() { co_await AwaitRaise<TileStack&>(_moves->PickUp(), DestroyToken()); }
 
 Task<GroundTile*> GameplayTutorialWindow::AwaitDrop() {
     CompletionSource<> ended;
@@ -262,8 +260,7 @@ Task<GroundTile*> GameplayTutorialWindow::AwaitDrop() {
         placed = &cell;
         ended.TrySetResult();
     });
-    auto returned =
-        _moves->Returned().Connect([ended](TileStack&, MoveFailReason) mutable { ended.TrySetResult(); });
+    auto returned = _moves->Returned().Connect([ended](TileStack&, MoveFailReason) mutable { ended.TrySetResult(); });
     co_await ended.Wait(DestroyToken());
     co_return placed;
 }

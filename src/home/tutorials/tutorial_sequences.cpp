@@ -38,8 +38,8 @@ template <class TWindow>
 void BindGameplayChain(Container& container, TutorialType tutorial, GameplayTutorialOptions options) {
     container.BindCommandToSignal<StartTutorialSignal>()
         .ToCommand<CheckTutorialConditionCommand>(TutorialId(tutorial))
-        .template ToCommand<OpenWindowWithAwaitCommandWrapper<TWindow, GameplayTutorialOptions>>(options, false,
-                                                                                       std::string(TutorialsFolder))
+        .template ToCommand<OpenWindowWithAwaitCommandWrapper<TWindow, GameplayTutorialOptions>>(
+            options, false, std::string(TutorialsFolder))
         .template ToCommand<AwaitWindowClosedCommand<TWindow>>()
         .template ToCommand<HideAllTutorialViewsCommand>()
         .template ToCommand<CompleteTutorialCommand>(TutorialId(tutorial));
@@ -144,6 +144,7 @@ void RegisterTutorialComponents(ComponentRegistry& registry) {
     registry.Register<IceShardTutorialWindow>("IceShardTutorialWindow");
     registry.Register<PolaroidPhotoTutorialWindow>("PolaroidPhotoTutorialWindow");
     registry.Register<StartGameTutorialView>("StartGameTutorialView");
+    registry.Register<ColoringTutorialView>("ColoringTutorialView");
 }
 
 }  // namespace plumerin

@@ -17,7 +17,7 @@ bool TutorialService::IsTutorialCompleted(const std::string& tutorialId) const {
 
 bool TutorialService::TryStartTutorial(const std::string& tutorialId, bool force) {
     if (!force && IsTutorialCompleted(tutorialId)) return false;
-    _bus->Fire(StartTutorialSignal(tutorialId));
+    _bus.Fire(StartTutorialSignal(tutorialId));
     return true;
 }
 
@@ -41,8 +41,8 @@ namespace {
 // The tutorial canvas stands on the interface canvas above everything on it, for the rest of the run.
 std::shared_ptr<TutorialCanvas> CreateTutorialCanvas(Container& container) {
     auto& screen = container.Resolve<UIHandler>().Object();
-    auto object = container.Resolve<ComponentRegistry>().Instantiate(
-        container.Resolve<TemplateLibrary>().Get("TutorialCanvas"));
+    auto object =
+        container.Resolve<ComponentRegistry>().Instantiate(container.Resolve<TemplateLibrary>().Get("TutorialCanvas"));
     screen.AddChild(object);
     object->SetAsLastSibling();
     return std::static_pointer_cast<TutorialCanvas>(Require<TutorialCanvas>(*object, "").shared_from_this());
@@ -56,9 +56,7 @@ void TutorialInstaller::InstallBindings(Container& container) {
         .To<TutorialService>()
         .AsSingle();
     container.Bind<ITutorialMarkersModel, TutorialMarkersModel>().To<TutorialMarkersModel>().AsSingle();
-    container.Bind<ITutorialComponentsService, TutorialComponentsService>()
-        .To<TutorialComponentsService>()
-        .AsSingle();
+    container.Bind<ITutorialComponentsService, TutorialComponentsService>().To<TutorialComponentsService>().AsSingle();
     container.Bind<ITutorialCanvas>().FromMethod(CreateTutorialCanvas).AsSingle();
 
     container.BindCommandToSignal<ApplicationFocusLostSignal>().ToCommand<SaveDataCommandWrapper<TutorialService>>();

@@ -44,7 +44,7 @@ public:
 
 class TutorialService final : public InitializableSaveWrapper<TutorialsSaveData>, public ITutorialService {
 public:
-    void Construct(SignalBus& bus) { _bus = &bus; }
+    explicit TutorialService(SignalBus& bus) : _bus(bus) {}
 
     bool TryStartTutorial(const std::string& tutorialId, bool force) override;
     void CompleteTutorial(const std::string& tutorialId) override;
@@ -58,7 +58,7 @@ protected:
     void OnDeserialize(TutorialsSaveData record) override { _record = std::move(record); }
 
 private:
-    SignalBus* _bus = nullptr;
+    SignalBus& _bus;
     TutorialsSaveData _record;
 };
 

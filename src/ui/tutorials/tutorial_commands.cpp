@@ -50,19 +50,19 @@ Task<void> ShowMaskCommand::Execute() {
                                   .Interactable = _data.IsInteractable,
                                   .SortingOrder = _canvas.BaseSortingOrder() + _canvas.DeltaSortingOrder()};
     switch (_data.Target.IsolatedSpace) {
-    case IsolatedTargetSpace::UI: {
-        auto* isolator = target->GetComponent<TutorialUIItemIsolator>();
-        if (!isolator) isolator = &target->AddComponent<TutorialUIItemIsolator>();
-        isolator->Isolate(setup);
-        mask->AddIsolator(*isolator);
-        break;
-    }
-    case IsolatedTargetSpace::None:
-        LogError("IsolatedTargetSpace can't be None");
-        break;
-    case IsolatedTargetSpace::Scene:
-    case IsolatedTargetSpace::UIWorldSpace:
-        break;
+        case IsolatedTargetSpace::UI: {
+            auto* isolator = target->GetComponent<TutorialUIItemIsolator>();
+            if (!isolator) isolator = &target->AddComponent<TutorialUIItemIsolator>();
+            isolator->Isolate(setup);
+            mask->AddIsolator(*isolator);
+            break;
+        }
+        case IsolatedTargetSpace::None:
+            LogError("IsolatedTargetSpace can't be None");
+            break;
+        case IsolatedTargetSpace::Scene:
+        case IsolatedTargetSpace::UIWorldSpace:
+            break;
     }
     mask->Show();
 }

@@ -236,7 +236,8 @@ void TutorialArrowView::Play() {
     _sequence.Kill();
     auto& tweens = Tweens();
     _sequence = tweens.Sequence();
-    _sequence.Append(tweens.Move(*image, _arrowMovementOffset, _animationDuration).SetRelative().SetEase(Ease::InOutSine))
+    _sequence
+        .Append(tweens.Move(*image, _arrowMovementOffset, _animationDuration).SetRelative().SetEase(Ease::InOutSine))
         .Join(tweens.Scale(*image, _finalScale, _animationDuration).SetEase(Ease::InOutSine))
         .SetLoops(-1, LoopType::Yoyo);
 }
