@@ -65,9 +65,9 @@ ArrowCurve MakeArrowCurve(glm::vec2 start, glm::vec2 end, glm::vec2 offset, glm:
 }
 
 void TutorialPlayerMoveArrowView::Load(const TemplateAttributes& attributes) {
-    _linePath = attributes.String("line", _linePath);
+    if (attributes.Has("lines")) _linePaths = attributes.Paths("lines");
+    if (attributes.Has("heads")) _headPaths = attributes.Paths("heads");
     _pointerPath = attributes.String("pointer", _pointerPath);
-    _trianglePath = attributes.String("triangle", _trianglePath);
     _delimiter = std::max(attributes.Float("delimiter", _delimiter), 1.0f);
     _sequenceDelay = attributes.Float("sequenceDelay", _sequenceDelay);
     _moveDuration = attributes.Float("moveDuration", _moveDuration);
@@ -85,20 +85,26 @@ glm::vec2 TutorialPlayerMoveArrowView::ToLocal(glm::vec2 design) const {
 
 void TutorialPlayerMoveArrowView::Initialize(bool showPointer, glm::vec2 start, glm::vec2 end) {
     _curve = MakeArrowCurve(ToLocal(start), ToLocal(end), _offset, _tangentScale);
-    const auto segments = static_cast<int>(std::floor(glm::length(_curve.P3 - _curve.P0) / _delimiter));
-    if (auto* line = Require<Line>(Object(), _linePath).Object().GetComponent<Line>()) {
-        line->Points.clear();
-        for (int i = 0; i <= std::max(segments, 1); ++i)
-            line->Points.push_back(_curve.At(static_cast<float>(i) / static_cast<float>(std::max(segments, 1))));
-        // The head covers the line's last stretch, so the line stops short of the tip.
-        if (line->Points.size() > 2) line->Points.back() = _curve.At(0.97f);
-    }
-    auto& triangle = RequireNode(Object(), _trianglePath);
+    const auto segments = std::max(static_cast<int>(std::floor(glm::length(_curve.P3 - _curve.P0) / _delimiter)), 1);
     const glm::vec2 direction = _curve.P3 - _curve.At(0.99f);
-    // The head's picture points up the screen, which is -y in design pixels.
-    const float angle = direction == glm::vec2(0.0f) ? 0.0f : std::atan2(direction.x, -direction.y);
-    triangle.GetComponent<RectTransform>()->SetPosition(_curve.P3);
-    triangle.GetTransform().SetLocalRotation(glm::angleAxis(-angle, glm::vec3(0.0f, 0.0f, 1.0f)));
+    const glm::vec2 along = direction == glm::vec2(0.0f) ? glm::vec2(0.0f, -1.0f) : glm::normalize(direction);
+    // The head is a chevron drawn with the line's own stroke, so it turns with the curve; the line stops at its
+    // back.
+    const glm::vec2 back = _curve.P3 - along * 22.0f;
+    const glm::vec2 across(-along.y, along.x);
+    std::vector<glm::vec2> points;
+    for (int i = 0; i <= segments; ++i)
+        points.push_back(_curve.At(static_cast<float>(i) / static_cast<float>(segments)));
+    points.back() = back;
+    const std::vector<glm::vec2> head{back + across * 20.0f - along * 4.0f, _curve.P3,
+                                      back - across * 20.0f - along * 4.0f};
+    for (const auto& path : _linePaths) {
+        if (auto* line = Object().Find(path) ? Object().Find(path)->GetComponent<Line>() : nullptr)
+            line->Points = points;
+    }
+    for (const auto& path : _headPaths) {
+        if (auto* line = Object().Find(path) ? Object().Find(path)->GetComponent<Line>() : nullptr) line->Points = head;
+    }
     _hasPointer = showPointer;
 }
 

@@ -56,7 +56,8 @@ ArrowCurve MakeArrowCurve(glm::vec2 start, glm::vec2 end, glm::vec2 offset, glm:
 // The arrow, its head and the hand that travels along it.
 class TutorialPlayerMoveArrowView final : public Component {
 public:
-    // Paths: `line` ("Line"), `pointer` ("Pointer"), `triangle` ("Triangle"); `delimiter` (18), `sequenceDelay` (1),
+    // Paths: `lines` (the strokes of the curve, "Outline, Line"), `heads` (the strokes of its head, "HeadOutline,
+    // Head"), `pointer` (the hand, "Pointer"); `delimiter` (18), `sequenceDelay` (1),
     // `moveDuration` (2), `punchDuration` (0.43), `punchPower` (0.2).
     void Load(const TemplateAttributes& attributes);
     void Construct(TweenRunner& tweens) { _tweens = &tweens; }
@@ -73,9 +74,9 @@ protected:
 private:
     glm::vec2 ToLocal(glm::vec2 design) const;
 
-    std::string _linePath = "Line";
+    std::vector<std::string> _linePaths{"Outline", "Line"};
+    std::vector<std::string> _headPaths{"HeadOutline", "Head"};
     std::string _pointerPath = "Pointer";
-    std::string _trianglePath = "Triangle";
     float _delimiter = 18.0f;
     float _sequenceDelay = 1.0f;
     float _moveDuration = 2.0f;

@@ -21,13 +21,13 @@ namespace {
 TEST(TutorialsSaveDataTest, KeepsUnknownIdsAndReadsFalseAsNotCompleted) {
     const auto record =
         FromJson<TutorialsSaveData>(R"({"TutorialsState":{"Level2":false,"Level1":true,"SomeLaterTutorial":true}})");
-    ASSERT_TRUE(record.Ok()) << record.Error();
-    EXPECT_EQ(record.Value().TutorialsState.size(), 3u);
-    EXPECT_EQ(ToJson(record.Value()), R"({"TutorialsState":{"Level1":true,"Level2":false,"SomeLaterTutorial":true}})");
+    ASSERT_TRUE(record.HasValue()) << record.Error();
+    EXPECT_EQ(record.Get().TutorialsState.size(), 3u);
+    EXPECT_EQ(ToJson(record.Get()), R"({"TutorialsState":{"Level1":true,"Level2":false,"SomeLaterTutorial":true}})");
 
     const auto empty = FromJson<TutorialsSaveData>("{}");
-    ASSERT_TRUE(empty.Ok()) << empty.Error();
-    EXPECT_TRUE(empty.Value().TutorialsState.empty());
+    ASSERT_TRUE(empty.HasValue()) << empty.Error();
+    EXPECT_TRUE(empty.Get().TutorialsState.empty());
 }
 
 class TutorialServiceTest : public ::testing::Test {
