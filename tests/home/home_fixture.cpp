@@ -4,6 +4,8 @@
 #include "engine/render/animation_clip_player.h"
 #include "engine/render/render_components.h"
 #include "home/shop/shop_installer.h"
+#include "home/tutorials/blocker_tutorial_windows.h"
+#include "ui/tutorials/tutorial_views.h"
 
 namespace plumerin {
 namespace {
@@ -23,6 +25,8 @@ HomeTest::HomeTest() {
     registry.Register<HomeHUDElement>("HomeHUDElement");
     RegisterShopComponents(registry);
     registry.Register<HomeWindow>("HomeWindow");
+    registry.Register<StartGameTutorialView>("StartGameTutorialView");
+    registry.Register<TutorialPointerView>("TutorialPointerView");
     registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
     registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");
     registry.Register<UserInfoView>("UserInfoView");
@@ -45,6 +49,7 @@ HomeTest::HomeTest() {
     container.Bind<LivesConfig>().FromInstance(wallet.Config);
     container.Bind<WallClock>().FromInstance(wallet.Clock);
     container.Bind<ILevelDataHandler>().FromInstance(Unowned(level));
+    container.Bind<FrameScheduler>().FromInstance(Unowned(scheduler));
     container.Bind<IUIEffectsProvider>().FromInstance(flights);
     container.Bind<INotificationsManager>().FromInstance(switches);
     container.Bind<TopPanelConfig>().FromInstance(
