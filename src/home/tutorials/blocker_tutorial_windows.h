@@ -53,6 +53,10 @@ class BlockerTutorialWindowOf : public BarrelTutorialWindow {
 public:
     TypeId WindowType() const override { return TypeId::Of<Self>(); }
     TutorialType CompletedTutorial() const override { return Tutorial; }
+
+private:
+    BlockerTutorialWindowOf() = default;
+    friend Self;
 };
 
 class GrassTutorialWindow final : public BlockerTutorialWindowOf<GrassTutorialWindow, TutorialType::GrassTile> {};

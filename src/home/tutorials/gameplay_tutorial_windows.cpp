@@ -483,17 +483,18 @@ Task<void> FirstLevelTutorialWindow::RunScripted() {
     std::size_t index = 0;
     while (static_cast<int>(index) < Steps()) {
         const auto board = Board();
-        GroundTile* target = board ? GetGroundTile(*board->Grid, centre) : nullptr;
-        TileStack* pile = board ? ChoosePile(*board->Hand) : nullptr;
+        const TutorialBoard level = board.value_or(TutorialBoard{});
+        GroundTile* target = level.Grid ? GetGroundTile(*level.Grid, centre) : nullptr;
+        TileStack* pile = level.Hand ? ChoosePile(*level.Hand) : nullptr;
         // Nothing left to point at: give everything back and go.
         if (!target || !pile) {
             Release();
             co_await Close();
             co_return;
         }
-        LockAllBut(*board, *pile, *target);
+        LockAllBut(level, *pile, *target);
         ShowHint(index);
-        Arrow().Initialize(ShowPointer(), DesignPointOf(*pile), DesignPointOf(*board->Grid, *target));
+        Arrow().Initialize(ShowPointer(), DesignPointOf(*pile), DesignPointOf(*level.Grid, *target));
         Arrow().Show();
         co_await AwaitPickUp();
         HideHint();

@@ -125,8 +125,8 @@ protected:
     // The cell a pile was placed on, or none for a refused drop.
     Task<GroundTile*> AwaitDrop();
     TutorialPlayerMoveArrowView& Arrow() const;
-    int Steps() const { return WindowParameters() ? WindowParameters()->Steps : 1; }
-    bool ShowPointer() const { return WindowParameters() && WindowParameters()->ShowPointer; }
+    int Steps() const { return WindowParameters().value_or(GameplayTutorialOptions{}).Steps; }
+    bool ShowPointer() const { return WindowParameters().value_or(GameplayTutorialOptions{}).ShowPointer; }
 
     std::string _arrowPath = "Arrow";
     float _delayBetweenSteps = 0.2f;
