@@ -26,6 +26,7 @@
 #include "home/settings/settings_window.h"
 #include "home/shop/shop_installer.h"
 #include "home/top_panel/top_panel_controller.h"
+#include "home/tutorials/tutorial_sequences.h"
 #include "level/boosters/booster_views.h"
 #include "level/boosters/hammer_booster.h"
 #include "level/state/revive/revive_effect.h"
@@ -68,6 +69,7 @@
 namespace plumerin {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterTutorialComponents(registry);
     registry.Register<AppInitializationRoot>("AppInitializationRoot");
     registry.Register<DisableOnPlayMode>("DisableOnPlayMode");
     registry.Register<DestroyIfReleaseBuild>("DestroyIfReleaseBuild");

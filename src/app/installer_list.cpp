@@ -17,6 +17,8 @@
 #include "home/debug_panel/debug_panel.h"
 #include "home/home_window/home_installer.h"
 #include "home/shop/shop_installer.h"
+#include "home/tutorials/tutorial_sequences.h"
+#include "home/tutorials/tutorial_service.h"
 #include "home/ui_configs/ui_configs_installer.h"
 #include "level/boosters/boosters_installer.h"
 #include "level/flow/level_flow_installer.h"
@@ -80,6 +82,9 @@ std::vector<InstallerEntry> FeatureInstallers() {
         MakeInstallerEntry<WelcomeBackInstaller>("WelcomeBackInstaller"),
         MakeInstallerEntry<DebugPanelInstaller>("DebugPanelInstaller"),
         MakeInstallerEntry<LocationColoringFlowInstaller>("LocationColoringFlowInstaller"),
+        MakeInstallerEntry<TutorialInstaller>("TutorialInstaller"),
+        // The level flow's tutorial chains: the feature, blocker and gameplay tutorials and their closings.
+        MakeInstallerEntry<TutorialSequencesInstaller>("TutorialSequencesInstaller"),
 
         MakeInstallerEntry<SDKInstaller>("SDKInstaller"),
         MakeInstallerEntry<UIEffectsInstaller>("UIEffectsInstaller"),

@@ -5,6 +5,8 @@
 #include "engine/render/render_components.h"
 #include "home/home_window/home_installer.h"
 #include "home/shop/shop_installer.h"
+#include "home/tutorials/blocker_tutorial_windows.h"
+#include "ui/tutorials/tutorial_views.h"
 
 namespace plumerin {
 namespace {
@@ -24,6 +26,8 @@ HomeTest::HomeTest() {
     registry.Register<HomeHUDElement>("HomeHUDElement");
     RegisterShopComponents(registry);
     RegisterHomeWindowComponents(registry);
+    registry.Register<StartGameTutorialView>("StartGameTutorialView");
+    registry.Register<TutorialPointerView>("TutorialPointerView");
     registry.Register<LivesWindow>("LivesWindow");
     registry.Register<LivesWindowView>("LivesWindowView");
     registry.Register<LivesHolder>("LivesHolder");
@@ -42,6 +46,7 @@ HomeTest::HomeTest() {
     container.Bind<LivesConfig>().FromInstance(wallet.Config);
     container.Bind<WallClock>().FromInstance(wallet.Clock);
     container.Bind<ILevelDataHandler>().FromInstance(Unowned(level));
+    container.Bind<FrameScheduler>().FromInstance(Unowned(scheduler));
     container.Bind<IUIEffectsProvider>().FromInstance(flights);
     container.Bind<INotificationsManager>().FromInstance(switches);
     container.Bind<TopPanelConfig>().FromInstance(

@@ -28,6 +28,7 @@ protected:
             std::filesystem::remove_all(folder);
             std::filesystem::create_directories(folder);
         }
+        SkipTutorials();
     }
     ~PlaytestTest() override {
         driver.reset();
@@ -52,6 +53,17 @@ protected:
         driver.reset();
         std::filesystem::remove_all(_data);
         std::filesystem::create_directories(_data);
+        SkipTutorials();
+    }
+    // The scenarios play as a player who has seen every tutorial; the tutorials' own scenarios start without this.
+    void SkipTutorials() const {
+        WriteSave("TutorialsSaveData.json",
+                  R"({"TutorialsState":{"Level1":true,"Level2":true,"Level5":true,"WoodenBarrel":true,)"
+                  R"("IceShard":true,"CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,)"
+                  R"("QuindleLeagues":true,"WeeklyQuest":true,"BattlePass":true}})");
+    }
+    void ShowTutorials() const {
+        std::filesystem::remove(_data / "SaveableInformation/SerializedFiles/TutorialsSaveData.json");
     }
     nlohmann::json Send(const std::string& line) {
         if (!driver) Start(Options());

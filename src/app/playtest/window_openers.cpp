@@ -15,6 +15,8 @@
 #include "home/settings/settings_window.h"
 #include "home/shop/promotion_windows.h"
 #include "home/shop/shop_window.h"
+#include "home/tutorials/blocker_tutorial_windows.h"
+#include "home/tutorials/gameplay_tutorial_windows.h"
 #include "level/ui/game_window.h"
 #include "level/ui/level_end/leagues_gameplay_window.h"
 #include "level/ui/level_end/level_end_windows.h"
@@ -98,6 +100,14 @@ std::vector<WindowOpenerEntry> GameWindowOpeners() {
              return detail::Discard(
                  windows.CreateWindow<DebugPanelWindow>(false, std::string(DebugPanelWindow::TemplateFolder)));
          }},
+        OpenerOf<GameplayTutorialWindow>(GameplayTutorialOptions{}),
+        OpenerOf<FirstLevelTutorialWindow>(GameplayTutorialOptions{.Steps = 3, .ShowPointer = true}),
+        OpenerOf<BarrelTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<GrassTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<CarTilesTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<GemTilesTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<IceShardTutorialWindow>(BlockerTutorialOptions{}),
+        OpenerOf<PolaroidPhotoTutorialWindow>(BlockerTutorialOptions{}),
     };
 }
 
