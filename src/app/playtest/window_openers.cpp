@@ -26,8 +26,8 @@
 #include "progression/battle_pass/battle_pass_window.h"
 #include "progression/chest_opening/chest_open_animation_window.h"
 #include "progression/daily_rewards/daily_rewards_window.h"
-#include "progression/welcome_back/welcome_back_window.h"
 #include "progression/weekly_quests/weekly_quests_window.h"
+#include "progression/welcome_back/welcome_back_window.h"
 #include "ui/windows/no_internet_window.h"
 
 namespace plumerin {
