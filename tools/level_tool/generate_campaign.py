@@ -136,11 +136,11 @@ def rng_choice(number, options):
 
 
 class Level:
-    def __init__(self, number, shape, rng, spec, new_kind, known):
+    def __init__(self, number, shape, rng, knobs, new_kind, known):
         self.number = number
         self.shape = set(shape)
         self.rng = rng
-        self.spec = spec
+        self.knobs = knobs
         self.new_kind = new_kind
         self.known = known
         self.cells = {}           # cell -> legend items (list of strings), absent = free
@@ -155,7 +155,7 @@ class Level:
         rng = random.Random(self.number * 104729)
         colours = BASIC[:]
         rng.shuffle(colours)
-        return colours[: self.spec["colours"]]
+        return colours[: self.knobs["colours"]]
 
     def pile(self, cell, colours):
         """Colour groups bottom first, no two neighbouring groups of one colour, top unlike the neighbours' tops."""
@@ -257,9 +257,9 @@ class Level:
 
 
 def build(number, shape, seed, known):
-    spec = plan(number)
+    knobs = plan(number)
     rng = random.Random(seed)
-    level = Level(number, shape, rng, spec, NEW_KINDS.get(number), known)
+    level = Level(number, shape, rng, knobs, NEW_KINDS.get(number), known)
     colours = level.palette()
 
     # Blockers: the new kind alone on its first level; otherwise a mix that grows through the campaign.
@@ -276,7 +276,7 @@ def build(number, shape, seed, known):
     else:
         pool = BLOCKERS[:]
         rng.shuffle(pool)
-        kinds = pool[: max(0, spec["blockers"])]
+        kinds = pool[: max(0, knobs["blockers"])]
     goals = {}
     for kind in kinds:
         if kind == "cars":
@@ -289,7 +289,7 @@ def build(number, shape, seed, known):
     # Prefilled piles on a share of the free cells, keeping room to play.
     free = level.free_cells()
     rng.shuffle(free)
-    for cell in free[: int(len(free) * spec["prefilled"])]:
+    for cell in free[: int(len(free) * knobs["prefilled"])]:
         roomy = [n for n in neighbours(cell) if n in level.shape and n not in level.cells]
         if len(roomy) < 2:
             continue
@@ -298,7 +298,7 @@ def build(number, shape, seed, known):
             level.cells[cell] = pile
 
     level.goals = [f"{k} {v}" for k, v in goals.items() if v > 0]
-    score = spec["score"]
+    score = knobs["score"]
     colour_goal = not level.goals and rng.random() < 0.5 and new_kind != "black"
     if colour_goal:
         on_board = sorted({level.top(c) for c in level.cells if level.top(c)})
@@ -306,7 +306,7 @@ def build(number, shape, seed, known):
             level.goals.append(f"{rng.choice(on_board)} {int(score * 0.4) // 5 * 5}")
     level.goals.append(f"score {score}")
 
-    rule = f"{spec['colours']} colours"
+    rule = f"{knobs['colours']} colours"
     if colour_goal:
         level.hands = f"1-30 {rule}"
     elif new_kind == "black" or ("black" in known and number % 3 == 0):
@@ -315,11 +315,11 @@ def build(number, shape, seed, known):
         level.hands = f"1-3 3 colours, 4-30 3 colours + white"
     else:
         level.hands = f"1-4 3 colours, 5-30 {rule}"
-    level.comment = describe(level, kinds, new_kind, spec)
+    level.comment = describe(level, kinds, new_kind, knobs)
     return level
 
 
-def describe(level, kinds, new_kind, spec):
+def describe(level, kinds, new_kind, knobs):
     if new_kind == "black":
         return "Black joins the hands: it darkens whatever it lands on."
     if new_kind == "forever":
@@ -328,7 +328,7 @@ def describe(level, kinds, new_kind, spec):
         return "An open ad lock: piles may stand on it before it is paid."
     if new_kind == "gem cells":
         return "Loose gems between the baskets."
-    mood = "A hard one" if spec["hard"] else ("A breather" if spec["easy"] else "A level")
+    mood = "A hard one" if knobs["hard"] else ("A breather" if knobs["easy"] else "A level")
     names = {"barrels": "barrels", "ice": "ice", "photos": "cameras", "grass": "grass", "rockets": "rocket pads",
              "gems": "gem baskets", "cars": "cars", "coins": "a coin lock", "ads": "an ad lock"}
     if not kinds:
