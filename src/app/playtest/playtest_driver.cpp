@@ -383,6 +383,18 @@ public:
 
 private:
     void Pointer(PointerPhase phase, glm::vec2 position) {
+        // The monkey keeps the account: on the deletion question a press goes to its way out instead, since a
+        // deleted account quits the game and ends the run.
+        const auto top = _driver._game->ProjectContainer().Resolve<UIHandler>().CurrentWindow();
+        if (top && top->WindowName() == "DeleteAccountWindow") {
+            auto& canvas = _driver._game->Screen();
+            canvas.Refresh();
+            const auto controls = PressableControls(canvas);
+            const auto keep =
+                std::ranges::find_if(controls, [](const UiControlInfo& control) { return control.Name != "Delete"; });
+            if (keep == controls.end()) return;
+            position = keep->Center;
+        }
         _driver._game->OnInput(PointerEvent{phase, 1, position, {}, _driver.GameSeconds()});
         _driver.Step();
     }
