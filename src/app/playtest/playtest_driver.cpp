@@ -451,7 +451,21 @@ bool PlaytestDriver::PressWayOn() {
     return false;
 }
 
+// A lesson on top of the board takes only its own scripted move; the bot, which plays its own, skips it.
+bool PlaytestDriver::SkipLesson() {
+    const auto top = _game->ProjectContainer().Resolve<UIHandler>().CurrentWindow();
+    if (!top || !top->WindowName().ends_with("TutorialWindow")) return false;
+    auto& canvas = _game->Screen();
+    canvas.Refresh();
+    const auto pressable = PressableControls(canvas);
+    const auto skip = std::ranges::find_if(pressable, [](const auto& control) { return control.Name == "Skip"; });
+    if (skip == pressable.end()) return false;
+    PointerAt(skip->Center, 0.0);
+    return true;
+}
+
 bool PlaytestDriver::BotStep(const DropChooser& choose, int& moves) {
+    if (SkipLesson()) return true;
     if (!LevelTakesMove(*_game)) return PressWayOn();
     const auto drop = choose(*_game);
     if (!drop) return false;
