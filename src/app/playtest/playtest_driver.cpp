@@ -467,6 +467,9 @@ bool PlaytestDriver::SkipLesson() {
 bool PlaytestDriver::BotStep(const DropChooser& choose, int& moves) {
     if (SkipLesson()) return true;
     if (!LevelTakesMove(*_game)) return PressWayOn();
+    // A notice that opened over the level as it started is closed before the bot plays on.
+    const auto top = _game->ProjectContainer().Resolve<UIHandler>().CurrentWindow();
+    if (top && top->WindowName() != "GameWindow" && PressWayOn()) return true;
     const auto drop = choose(*_game);
     if (!drop) return false;
     const auto& view = CurrentView();
