@@ -41,7 +41,11 @@ void LevelRoadInstaller::InstallBindings(Container& container) {
         .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
 
     container.BindCommandToSignal<StartCustomGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
+    // Home's pop-ups hold the blocker from before home opens until their pass ends, so no level can start under
+    // them and leave one of them open over the board behind the level's own blocker.
     container.BindCommandToSignal<StartUsualGameSignal>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<DisableUIBlockerOnEarlyEndCommand>()
         .ToCommand<OpenWindowWithAwaitCommandWrapper<HomeWindow>>()
         .ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
 
@@ -92,6 +96,8 @@ void LevelRoadInstaller::InstallBindings(Container& container) {
 
     // The colouring scene is rebuilt behind the loading window before home shows.
     container.BindCommandToSignal<ReturnHomeSignal>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<DisableUIBlockerOnEarlyEndCommand>()
         .ToCommand<AwaitFunctionalityReadinessCommand>(FunctionalitiesToAwaitTypes::LocationColoring)
         .ToCommand<OpenWindowWithAwaitCommandWrapper<HomeWindow>>()
         .ToCommand<AwaitUntilLoadingWindowFinishesCommand>()

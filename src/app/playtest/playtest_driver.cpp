@@ -21,6 +21,7 @@
 #include "engine/render/render_target.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/remote_config/published_values_provider.h"
+#include "ui/automatic_actions/automatic_actions_sequence.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 
@@ -441,7 +442,10 @@ bool PlaytestDriver::PressWayOn() {
     auto& canvas = _game->Screen();
     canvas.Refresh();
     const auto pressable = PressableControls(canvas);
+    // Home's pop-ups come first: a level started between two of them would have the next one open over it.
+    const bool popUpsRunning = container.Resolve<IAutomaticActionsSequenceByPriorityHandler>().IsRunning();
     for (const auto name : WayOn) {
+        if (name == "Play" && popUpsRunning) continue;
         const auto found =
             std::find_if(pressable.begin(), pressable.end(), [&](const auto& control) { return control.Name == name; });
         if (found == pressable.end()) continue;

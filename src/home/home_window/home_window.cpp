@@ -126,10 +126,12 @@ Task<void> HomeWindow::OnWindowOpened() {
     Require<Label>(Object(), "SafeArea/PlayGroup/Play/Content/Caption")
         .SetText(Format("Level {0}", saved ? saved->currentLevelIndex : 1));
     Require<Label>(Object(), "SafeArea/Location").SetText("");
+    // Play goes live once the event buttons are set up, so the pop-ups of coming home start before a level can.
+    co_await SetUpEventButtons();
+    if (IsDestroyed()) co_return;
     _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
     _buttons.Add(
         Require<Button>(Object(), "SafeArea/Upper/Settings").Clicked.Connect([this] { SettingsWindowButton(); }));
-    co_await SetUpEventButtons();
     co_await UIWindow::OnWindowOpened();
 }
 

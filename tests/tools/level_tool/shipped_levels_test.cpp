@@ -92,12 +92,12 @@ TEST(ShippedLevels, PackingAgainDropsTheRecordsOfLevelsTakenOut) {
     std::filesystem::remove_all(out);
     const auto grids = out / "Configs/Remote/GridData";
     std::filesystem::create_directories(grids / "_DEBUG");
-    for (const auto* stale : {"Level_99_RELEASE.json", "_DEBUG/Level_99_DEBUG.json", "_DEBUG/Locks_Cars_DEBUG.json"})
+    for (const auto* stale : {"Level_999_RELEASE.json", "_DEBUG/Level_999_DEBUG.json", "_DEBUG/Locks_Cars_DEBUG.json"})
         std::ofstream(grids / stale) << "{}";
     const auto campaign = ReadCampaign(LevelsFolder, ReadLevelRuleSettings(testing::PackedRoot));
     WriteCampaign(campaign, out);
-    EXPECT_FALSE(std::filesystem::exists(grids / "Level_99_RELEASE.json"));
-    EXPECT_FALSE(std::filesystem::exists(grids / "_DEBUG/Level_99_DEBUG.json"));
+    EXPECT_FALSE(std::filesystem::exists(grids / "Level_999_RELEASE.json"));
+    EXPECT_FALSE(std::filesystem::exists(grids / "_DEBUG/Level_999_DEBUG.json"));
     EXPECT_TRUE(std::filesystem::exists(grids / "_DEBUG/Locks_Cars_DEBUG.json"));
     EXPECT_TRUE(std::filesystem::exists(grids / "Level_1_RELEASE.json"));
     std::filesystem::remove_all(out);
