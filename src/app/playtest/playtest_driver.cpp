@@ -441,7 +441,15 @@ bool PlaytestDriver::PressWayOn() {
         _clock->Jump(TimeSpan::FromSeconds(LivesRefillJumpSeconds));
     auto& canvas = _game->Screen();
     canvas.Refresh();
-    const auto pressable = PressableControls(canvas);
+    auto pressable = PressableControls(canvas);
+    // The window on top is the one answered; a control of a window beneath it that shows past its edge is not.
+    if (top) {
+        const auto own = "/" + top->WindowName() + "/";
+        std::vector<UiControlInfo> onTop;
+        std::ranges::copy_if(pressable, std::back_inserter(onTop),
+                             [&](const UiControlInfo& control) { return control.Path.find(own) != std::string::npos; });
+        if (!onTop.empty()) pressable = std::move(onTop);
+    }
     // Home's pop-ups come first: a level started between two of them would have the next one open over it.
     const bool popUpsRunning = container.Resolve<IAutomaticActionsSequenceByPriorityHandler>().IsRunning();
     for (const auto name : WayOn) {
