@@ -141,7 +141,6 @@ class Level:
         self.shape = set(shape)
         self.rng = rng
         self.knobs = knobs
-        self.new_kind = new_kind
         self.known = known
         self.cells = {}           # cell -> legend items (list of strings), absent = free
         self.goals = []
@@ -189,8 +188,6 @@ class Level:
         self.rng.shuffle(free)
         for cell in free:
             roomy = [n for n in neighbours(cell) if n in self.shape and n not in self.cells]
-            if kind == "cars":
-                continue
             if len(roomy) >= 2:
                 return cell
         return None
