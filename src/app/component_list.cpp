@@ -1,6 +1,7 @@
 #include "app/component_list.h"
 
 #include "board/installers/board_components.h"
+#include "coloring/scene/coloring_components.h"
 #include "core/app_state/app_initialization_root.h"
 #include "core/haptics/game_object_vibration.h"
 #include "core/notifications/notifications_request_view.h"
@@ -11,7 +12,10 @@
 #include "engine/scene/component_registry.h"
 #include "engine/services/video/frame_sequence_video.h"
 #include "home/boosters/unlock_booster_window.h"
+#include "home/debug_panel/debug_panel.h"
+#include "home/debug_panel/debug_views.h"
 #include "home/home_hud/home_hud_controller.h"
+#include "home/home_window/home_installer.h"
 #include "home/home_window/home_window.h"
 #include "home/lives/lives_window.h"
 #include "home/loading/loading_progress_view.h"
@@ -19,8 +23,10 @@
 #include "home/loading/loading_window.h"
 #include "home/notices/notice_windows.h"
 #include "home/profile/profile_components.h"
+#include "home/settings/settings_window.h"
 #include "home/shop/shop_installer.h"
 #include "home/top_panel/top_panel_controller.h"
+#include "home/tutorials/tutorial_sequences.h"
 #include "level/boosters/booster_views.h"
 #include "level/boosters/hammer_booster.h"
 #include "level/state/revive/revive_effect.h"
@@ -30,6 +36,12 @@
 #include "level/ui/level_end/level_completed_view.h"
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
+#include "progression/battle_pass/battle_pass_popups.h"
+#include "progression/battle_pass/battle_pass_window.h"
+#include "progression/chest_opening/chest_open_animation_window.h"
+#include "progression/daily_rewards/daily_rewards_installer.h"
+#include "progression/weekly_quests/weekly_quests_window.h"
+#include "progression/welcome_back/welcome_back_window.h"
 #include "ui/animators/button_scale_animation.h"
 #include "ui/animators/punch_scale_window_open_animator.h"
 #include "ui/animators/ui_view_animators.h"
@@ -57,6 +69,7 @@
 namespace plumerin {
 
 void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterTutorialComponents(registry);
     registry.Register<AppInitializationRoot>("AppInitializationRoot");
     registry.Register<DisableOnPlayMode>("DisableOnPlayMode");
     registry.Register<DestroyIfReleaseBuild>("DestroyIfReleaseBuild");
@@ -87,6 +100,14 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIBlockInput>("UIBlockInput");
     registry.Register<FlyingCoinsParticleSystemAnimator>("FlyingCoinsParticleSystemAnimator");
     registry.Register<ChestRewardCellView>("ChestRewardCellView");
+    registry.Register<ChestOpenAnimationWindow>("ChestOpenAnimationWindow");
+    registry.Register<ChestAnimator>("ChestAnimator");
+    registry.Register<BattlePassWindow>("BattlePassWindow");
+    registry.Register<BattlePassStageView>("BattlePassStageView");
+    registry.Register<BattlePassRewardInfoView>("BattlePassRewardInfoView");
+    registry.Register<BattlePassFinalChestView>("BattlePassFinalChestView");
+    registry.Register<BattlePassAnnouncementWindow>("BattlePassAnnouncementWindow");
+    registry.Register<BattlePassUnclaimedRewardsWindow>("BattlePassUnclaimedRewardsWindow");
     registry.Register<PageSwipeController>("PageSwipeController");
     registry.Register<PaginationDot>("PaginationDot");
     registry.Register<PaginationDotsController>("PaginationDotsController");
@@ -117,11 +138,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<FrameSequenceVideo>("FrameSequenceVideo");
     registry.Register<GameObjectVibration>("GameObjectVibration");
     registry.Register<NotificationsRequestView>("NotificationsRequestView");
-    registry.Register<HomeWindow>("HomeWindow");
-    registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
-    registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");
-    registry.Register<UserInfoView>("UserInfoView");
-    registry.Register<SideIconsPanelView>("SideIconsPanelView");
+    RegisterHomeWindowComponents(registry);
+    RegisterDailyRewardsComponents(registry);
+    RegisterWelcomeBackComponents(registry);
     registry.Register<TopPanelController>("TopPanelController");
     registry.Register<CoinsTopPanelElement>("CoinsTopPanelElement");
     registry.Register<LivesTopPanelElement>("LivesTopPanelElement");
@@ -135,6 +154,10 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<AdBreakWindow>("AdBreakWindow");
     registry.Register<EnableNotificationsWindow>("EnableNotificationsWindow");
     registry.Register<TestWindowWithParameters>("TestWindowWithParameters");
+    registry.Register<SettingsWindow>("SettingsWindow");
+    registry.Register<DeleteAccountWindow>("DeleteAccountWindow");
+    RegisterDebugPanelComponents(registry);
+    RegisterDebugViewComponents(registry);
     registry.Register<BoosterView>("BoosterView");
     registry.Register<BoosterHelperView>("BoosterHelperView");
     registry.Register<BoosterModeWindowAnimation>("BoosterModeWindowAnimation");
@@ -151,6 +174,8 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterGameWindowComponents(registry);
     RegisterShopComponents(registry);
     RegisterLeaguesComponents(registry);
+    RegisterColoringComponents(registry);
+    RegisterWeeklyQuestsComponents(registry);
     registry.Register<LeaguesGameplayWindow>("LeaguesGameplayWindow");
 }
 

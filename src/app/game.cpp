@@ -20,6 +20,7 @@
 #include "engine/gui/text_drawing.h"
 #include "engine/gui/ui_input.h"
 #include "engine/platform/application_state.h"
+#include "engine/platform/external_links.h"
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/wall_clock.h"
@@ -198,6 +199,8 @@ Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>
     if (!parts.Options.PublishedRemoteValues.empty())
         container.Bind<PublishedRemoteValues>().FromInstance(
             std::make_shared<PublishedRemoteValues>(PublishedRemoteValues{parts.Options.PublishedRemoteValues}));
+    container.Bind<ExternalLinks>().FromInstance(parts.Options.Links ? parts.Options.Links
+                                                                     : std::make_shared<SystemExternalLinks>());
     container.Bind<PersistentDataFolder>().FromInstance(
         std::make_shared<PersistentDataFolder>(PersistentDataFolder{parts.Options.DataFolder}));
     auto screen = CreateScreen();

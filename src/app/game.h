@@ -28,6 +28,7 @@ class Canvas;
 class SceneObject;
 
 class EventJournal;
+class ExternalLinks;
 
 struct GameOptions {
     std::filesystem::path DataFolder;
@@ -42,6 +43,8 @@ struct GameOptions {
     NetworkAccess::Link Network = NetworkAccess::Link::Device;
     // Remote values published on top of every fetch, by key, as a server would publish them.
     RemoteConfigValues PublishedRemoteValues;
+    // Opens the support mail and the privacy page; the desktop's own opener when none is given.
+    std::shared_ptr<ExternalLinks> Links;
     // Design-pixel size used when there is no window.
     glm::ivec2 ScreenSize{540, 960};
     // The scene that starts the game; a development tool may start with none and build its own.

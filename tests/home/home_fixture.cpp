@@ -3,7 +3,10 @@
 #include "engine/gui/label.h"
 #include "engine/render/animation_clip_player.h"
 #include "engine/render/render_components.h"
+#include "home/home_window/home_installer.h"
 #include "home/shop/shop_installer.h"
+#include "home/tutorials/blocker_tutorial_windows.h"
+#include "ui/tutorials/tutorial_views.h"
 
 namespace plumerin {
 namespace {
@@ -22,11 +25,9 @@ HomeTest::HomeTest() {
     registry.Register<HomeHUDController>("HomeHUDController");
     registry.Register<HomeHUDElement>("HomeHUDElement");
     RegisterShopComponents(registry);
-    registry.Register<HomeWindow>("HomeWindow");
-    registry.Register<HomeWindowOpenAnimator>("HomeWindowOpenAnimator");
-    registry.Register<HomeWindowCloseAnimator>("HomeWindowCloseAnimator");
-    registry.Register<UserInfoView>("UserInfoView");
-    registry.Register<SideIconsPanelView>("SideIconsPanelView");
+    RegisterHomeWindowComponents(registry);
+    registry.Register<StartGameTutorialView>("StartGameTutorialView");
+    registry.Register<TutorialPointerView>("TutorialPointerView");
     registry.Register<LivesWindow>("LivesWindow");
     registry.Register<LivesWindowView>("LivesWindowView");
     registry.Register<LivesHolder>("LivesHolder");
@@ -45,6 +46,7 @@ HomeTest::HomeTest() {
     container.Bind<LivesConfig>().FromInstance(wallet.Config);
     container.Bind<WallClock>().FromInstance(wallet.Clock);
     container.Bind<ILevelDataHandler>().FromInstance(Unowned(level));
+    container.Bind<FrameScheduler>().FromInstance(Unowned(scheduler));
     container.Bind<IUIEffectsProvider>().FromInstance(flights);
     container.Bind<INotificationsManager>().FromInstance(switches);
     container.Bind<TopPanelConfig>().FromInstance(
@@ -62,6 +64,22 @@ HomeTest::HomeTest() {
     container.Bind<TopPanelController>().FromInstance(Unowned(TopPanel()));
     container.Bind<HomeHUDController>().FromInstance(Unowned(HUD()));
     Frame();
+}
+
+void HomeTest::BindHomeWindowServices() {
+    container.Bind<ISpecialOfferHandler, IStarterPackHandler, IDailyBundleHandler>().FromInstance(offers);
+    container.Bind<IRealTimeProvider>().FromInstance(realTime);
+    Bus().Declare<FreeDailyRewardClaimedSignal>();
+    Bus().Declare<PaidDailyRewardClaimedSignal>();
+    wallet.Folder.Attach(*dailyRewards);
+    dailyRewards->Initialize();
+    container.Bind<IDailyRewardsHandler>().FromInstance(dailyRewards);
+    container.Bind<IFreeDailyRewardsInfoProvider, IPaidDailyRewardsInfoProvider>().FromInstance(
+        std::make_shared<DailyRewardsInfoProvider>(*dailyRewards, *realTime));
+    container.Bind<IContentUnlockNotifiersHandler>()
+        .FromMethod(
+            [this](Container&) { return std::make_shared<ContentUnlockNotifiersHandler>(level, *realTime, notifiers); })
+        .AsSingle();
 }
 
 }  // namespace plumerin

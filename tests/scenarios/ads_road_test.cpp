@@ -102,6 +102,7 @@ TEST_F(AdsRoadTest, AnAdBreakPaysItsGiftAndChargesTheQuotaForAStartedInterstitia
         const char* name = test.Mode.Name;
         WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex": 12})");
         SkipBoosterNotices();
+        HomePopUpsSeen();
         auto options = Options();
         options.Ads = test.Mode.Ads;
         options.Offline = test.Mode.Offline;

@@ -37,6 +37,7 @@ protected:
             "currentLevelConfig": {"LevelID": "Level_8", "GridDataConfigName": "Level_8"}})");
         WriteSave("BoostersData.json", R"({"Boosters": [{"BoosterType": 0, "IsUnlocked": true},
             {"BoosterType": 1, "IsUnlocked": true}, {"BoosterType": 2, "IsUnlocked": true}]})");
+        HomePopUpsSeen();
         auto options = Options();
         options.RemoteValues = Publish("Level_8_RELEASE.json", TwoPilesLevel());
         return options;

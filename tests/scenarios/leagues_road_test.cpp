@@ -42,19 +42,6 @@ protected:
         options.RemoteValues = Publish("Level_20_RELEASE.json", OneDropWinLevel);
         return options;
     }
-    // Through the home pop-ups a returning player meets (the boosters unlocked on the way to level 20).
-    bool ReachHome() {
-        for (int step = 0; step < 20; ++step) {
-            const auto state = Send("state");
-            if (!state["windows"].empty() && state["windows"].back() == "HomeWindow" && !state["blocked"]) return true;
-            if (CanPress(state, "Claim"))
-                Send("tap Claim");
-            else if (CanPress(state, "Close"))
-                Send("tap Close");
-            Send("wait 0.5");
-        }
-        return false;
-    }
     ITournamentService& Leagues() { return Game().Resolve<ITournamentService>(); }
     int Coins() { return Game().Resolve<IInventoryController>().GetInventoryMemberCount(InventoryType::Coins); }
     LeaderboardSectionView* List() {

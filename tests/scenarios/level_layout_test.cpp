@@ -29,6 +29,7 @@ protected:
                                                      level + R"(", "GridDataConfigName": ")" + level + R"("}})");
         WriteSave("BoostersData.json", R"({"Boosters": [{"BoosterType": 0, "IsUnlocked": true},
             {"BoosterType": 1, "IsUnlocked": true}, {"BoosterType": 2, "IsUnlocked": true}]})");
+        HomePopUpsSeen();
         ASSERT_TRUE(Send("await HomeWindow")["ok"]);
         ASSERT_TRUE(Send("tap Play")["ok"]);
         const auto rest = Send("rest");

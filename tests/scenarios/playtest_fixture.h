@@ -28,6 +28,7 @@ protected:
             std::filesystem::remove_all(folder);
             std::filesystem::create_directories(folder);
         }
+        SkipTutorials();
     }
     ~PlaytestTest() override {
         driver.reset();
@@ -52,6 +53,17 @@ protected:
         driver.reset();
         std::filesystem::remove_all(_data);
         std::filesystem::create_directories(_data);
+        SkipTutorials();
+    }
+    // The scenarios play as a player who has seen every tutorial; the tutorials' own scenarios start without this.
+    void SkipTutorials() const {
+        WriteSave("TutorialsSaveData.json",
+                  R"({"TutorialsState":{"Level1":true,"Level2":true,"Level5":true,"WoodenBarrel":true,)"
+                  R"("IceShard":true,"CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,)"
+                  R"("QuindleLeagues":true,"WeeklyQuest":true,"BattlePass":true}})");
+    }
+    void ShowTutorials() const {
+        std::filesystem::remove(_data / "SaveableInformation/SerializedFiles/TutorialsSaveData.json");
     }
     nlohmann::json Send(const std::string& line) {
         if (!driver) Start(Options());
@@ -71,6 +83,25 @@ protected:
         const auto folder = _data / "SaveableInformation/SerializedFiles";
         std::filesystem::create_directories(folder);
         std::ofstream(folder / file) << text;
+    }
+    // A player who has left the daily rewards without a claim and seen the season's announcement, so that coming
+    // home opens no pop-up of those two.
+    void HomePopUpsSeen() const {
+        WriteSave("DailyRewardsSavedInfo.json", R"({"DailyRewardsWindowShouldOpenAutomatically": false})");
+        WriteSave("BattlePassSavedInfo.json",
+                  R"({"HasAnnouncementWindowBeenShown": true, "CompletionTime": "2999-01-01T00:00:00"})");
+    }
+    // A player back at home on that level with every booster and avatar notice of the levels before behind them.
+    void ReturningWithNoticesSeen(int level) const {
+        const auto number = std::to_string(level);
+        WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex": )" + number + R"(, "LevelPlayInfos": [],
+            "currentLevelConfig": {"LevelID": "Level_)" +
+                                                     number + R"(", "GridDataConfigName": "Level_)" + number +
+                                                     R"("}})");
+        WriteSave("BoostersData.json", R"({"Boosters": [{"BoosterType": 0, "IsUnlocked": true},
+            {"BoosterType": 1, "IsUnlocked": true}, {"BoosterType": 2, "IsUnlocked": true}]})");
+        WriteSave("UserAvatarSavedInfo.json",
+                  R"({"SeenWindowAfterNewAvatars": true, "SeenAvatars": [0, 1, 2, 3, 4, 5]})");
     }
     std::string ReadSave(const std::string& file) const {
         std::ifstream in(_data / "SaveableInformation/SerializedFiles" / file);
@@ -103,6 +134,19 @@ protected:
     static bool CanPress(const nlohmann::json& state, const std::string& control) {
         for (const auto& name : state["controls"])
             if (name == control) return true;
+        return false;
+    }
+    // Through the home pop-ups a returning player meets, claiming or closing each, until home takes input.
+    bool ReachHome() {
+        for (int step = 0; step < 20; ++step) {
+            const auto state = Send("state");
+            if (!state["windows"].empty() && state["windows"].back() == "HomeWindow" && !state["blocked"]) return true;
+            if (CanPress(state, "Claim"))
+                Send("tap Claim");
+            else if (CanPress(state, "Close"))
+                Send("tap Close");
+            Send("wait 0.5");
+        }
         return false;
     }
     // A greedy move: the first hand pile onto a free cell beside a top of its colour, else onto any free cell.

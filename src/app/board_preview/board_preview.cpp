@@ -98,9 +98,10 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
     game.ScreenSize = _options.Size;
     game.Seed = _options.Seed;
     // The board is played here without level play, whose services the preview keeps in memory instead, and so
-    // without the leagues that count its wins.
-    game.LeftOutInstallers = {"StackingInstaller", "LevelFlowInstaller", "LevelRoadInstaller",
-                              "BoostersInstaller", "SkipLevelInstaller", "TournamentsInstaller"};
+    // without the leagues that count its wins and the colouring that spends its coins.
+    game.LeftOutInstallers = {
+        "StackingInstaller",  "LevelFlowInstaller",   "LevelRoadInstaller",           "BoostersInstaller",
+        "SkipLevelInstaller", "TournamentsInstaller", "LocationColoringFlowInstaller"};
     game.LeftOutInstallers.insert(game.LeftOutInstallers.end(), _options.LeftOutInstallers.begin(),
                                   _options.LeftOutInstallers.end());
     if (_options.Ads) game.Ads.Fill = *_options.Ads;

@@ -6,6 +6,7 @@
 #include "core/analytics/user_id_commands.h"
 #include "core/app_state/application_signals.h"
 #include "core/authentication/user_authenticator.h"
+#include "core/commands/functionality_readiness.h"
 #include "core/configs/remote/remote_config_commands.h"
 #include "core/configs/remote/remote_configs_loader.h"
 #include "core/configs/settings_asset.h"
@@ -17,6 +18,9 @@
 #include "engine/di/command_binder.h"
 #include "home/loading/loading_tips.h"
 #include "level/flow/level_flow_controller.h"
+#include "progression/battle_pass/battle_pass_installer.h"
+#include "progression/unlock_levels/unlock_levels_initializer.h"
+#include "progression/welcome_back/welcome_back.h"
 #include "ui/assets/addressables_commands.h"
 #include "ui/automatic_actions/automatic_actions_sequence.h"
 #include "ui/windows/window_commands.h"
@@ -61,18 +65,22 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<FireSignalCommandWrapper<RemoteConfigsFetchedSignal>>()
         .ToCommand<TryToInitializeInventoryController>()
         .ToCommand<PreDownloadAddressablesCommand>(LoadCompletion(3))
+        .ToCommand<FunctionalityUnlockRemoteLevelsInitializerCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(45))
         .ToCommand<PrepareShopCommand>()
+        .ToCommand<TryInitializeBattlePassCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(55))
         .ToCommand<PreloadMainSceneCommand>()
         .ToCommand<ActivateMainSceneCommand>()
         .ToCommand<UnloadLoadingSceneCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(75))
+        .ToCommand<InitWelcomeBackProviderCommand>()
+        .ToCommand<InitOfflineTimeServiceCommand>()
         .ToCommand<UpdateLoadingProgressCommand>(Progress(85))
         .ToCommand<SendABTestGroupAnalyticsEventCommand>()
         .ToCommand<FireSignalCommandWrapper<MainSceneLoadedSignal>>()
         .ToCommand<TryStartFirstLevelCommand>()
-        // Colouring's readiness is awaited here once colouring exists.
+        .ToCommand<AwaitFunctionalityReadinessCommand>(FunctionalitiesToAwaitTypes::LocationColoring)
         .ToCommand<UpdateLoadingProgressCommand>(Progress(100))
         .ToCommand<AwaitUntilLoadingProgressWindowFinishesCommand>()
         .ToCommand<SendLoadingEndedAnalyticsEventCommand>()

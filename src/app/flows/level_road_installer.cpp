@@ -1,7 +1,9 @@
 #include "app/flows/level_road_installer.h"
 
 #include "app/flows/app_flow_commands.h"
+#include "coloring/flow/coloring_signals.h"
 #include "core/analytics/analytics_commands.h"
+#include "core/commands/functionality_readiness.h"
 
 #include "economy/ads/ad_commands.h"
 #include "engine/di/command_binder.h"
@@ -25,10 +27,11 @@ namespace plumerin {
 
 void LevelRoadInstaller::InstallBindings(Container& container) {
     // A new player's first level, started during start-up under its loading-progress window, which this run
-    // finishes. The colouring scene is closed after the blocker once colouring exists.
+    // finishes.
     container.BindCommandToSignal<PlayFirstLevelSignal>()
         .ToCommand<CheckLivesCommand>()
         .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<FireSignalCommandWrapper<CloseColoringSceneSignal>>()
         .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
         .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
         .ToCommand<FireLevelStartedWithAwaitSignalCommand>()
@@ -38,15 +41,20 @@ void LevelRoadInstaller::InstallBindings(Container& container) {
         .ToCommand<CloseWindowCommandWrapper<LoadingProgressWindow>>();
 
     container.BindCommandToSignal<StartCustomGameSignal>().ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
+    // Home's pop-ups hold the blocker from before home opens until their pass ends, so no level can start under
+    // them and leave one of them open over the board behind the level's own blocker.
     container.BindCommandToSignal<StartUsualGameSignal>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<DisableUIBlockerOnEarlyEndCommand>()
         .ToCommand<OpenWindowWithAwaitCommandWrapper<HomeWindow>>()
         .ToCommand<StartAutomaticActionsSequenceIfAvailable>(true);
 
-    // The home window's play button. The colouring scene is closed after the loading window when colouring exists.
+    // The home window's play button. The colouring scene goes once the loading window covers it.
     container.BindCommandToSignal<PlayLevelSignal>()
         .ToCommand<CheckLivesCommand>()
         .ToCommand<EnableUIBlockerCommand>()
         .ToCommand<OpenWindowWithAwaitCommandWrapper<LoadingWindow, LoadingWindowOptions>>(LoadingWindowOptions{})
+        .ToCommand<FireSignalCommandWrapper<CloseColoringSceneSignal>>()
         .ToCommand<FireSignalCommandWrapper<LoadLevelSignal>>()
         .ToCommand<FireSignalCommandWrapper<ActivateLevelSignal>>()
         .ToCommand<FireLevelStartedWithAwaitSignalCommand>();
@@ -86,8 +94,11 @@ void LevelRoadInstaller::InstallBindings(Container& container) {
         .ToCommand<FireReturnHomeSignalCommand>()
         .ToCommand<UnloadLastLevelSceneCommand>();
 
-    // Colouring's readiness is awaited first once colouring exists.
+    // The colouring scene is rebuilt behind the loading window before home shows.
     container.BindCommandToSignal<ReturnHomeSignal>()
+        .ToCommand<EnableUIBlockerCommand>()
+        .ToCommand<DisableUIBlockerOnEarlyEndCommand>()
+        .ToCommand<AwaitFunctionalityReadinessCommand>(FunctionalitiesToAwaitTypes::LocationColoring)
         .ToCommand<OpenWindowWithAwaitCommandWrapper<HomeWindow>>()
         .ToCommand<AwaitUntilLoadingWindowFinishesCommand>()
         .ToCommand<CloseWindowCommandWrapper<LoadingWindow>>()

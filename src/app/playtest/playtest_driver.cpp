@@ -14,12 +14,14 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/ui_query.h"
+#include "engine/platform/external_links.h"
 #include "engine/platform/image_file.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/scene_object.h"
 #include "engine/services/remote_config/published_values_provider.h"
+#include "ui/automatic_actions/automatic_actions_sequence.h"
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 
@@ -121,6 +123,8 @@ PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(opt
     // The driver's device has a network unless told otherwise, whatever the machine it runs on has.
     game.Network = _options.Offline ? NetworkAccess::Link::Down : NetworkAccess::Link::Up;
     game.Ads.Fill = _options.Ads;
+    // A scripted run opens no browser and no mail program: the links it would open are logged.
+    game.Links = std::make_shared<LoggedExternalLinks>();
     if (!_options.RemoteValues.empty()) {
         auto values = ReadPublishedValuesFolder(_options.RemoteValues);
         if (!values) throw std::runtime_error("--remote: " + values.Error());
@@ -380,6 +384,18 @@ public:
 
 private:
     void Pointer(PointerPhase phase, glm::vec2 position) {
+        // The monkey keeps the account: on the deletion question a press goes to its way out instead, since a
+        // deleted account quits the game and ends the run.
+        const auto top = _driver._game->ProjectContainer().Resolve<UIHandler>().CurrentWindow();
+        if (top && top->WindowName() == "DeleteAccountWindow") {
+            auto& canvas = _driver._game->Screen();
+            canvas.Refresh();
+            const auto controls = PressableControls(canvas);
+            const auto keep =
+                std::ranges::find_if(controls, [](const UiControlInfo& control) { return control.Name != "Delete"; });
+            if (keep == controls.end()) return;
+            position = keep->Center;
+        }
         _driver._game->OnInput(PointerEvent{phase, 1, position, {}, _driver.GameSeconds()});
         _driver.Step();
     }
@@ -425,8 +441,19 @@ bool PlaytestDriver::PressWayOn() {
         _clock->Jump(TimeSpan::FromSeconds(LivesRefillJumpSeconds));
     auto& canvas = _game->Screen();
     canvas.Refresh();
-    const auto pressable = PressableControls(canvas);
+    auto pressable = PressableControls(canvas);
+    // The window on top is the one answered; a control of a window beneath it that shows past its edge is not.
+    if (top) {
+        const auto own = "/" + top->WindowName() + "/";
+        std::vector<UiControlInfo> onTop;
+        std::ranges::copy_if(pressable, std::back_inserter(onTop),
+                             [&](const UiControlInfo& control) { return control.Path.find(own) != std::string::npos; });
+        if (!onTop.empty()) pressable = std::move(onTop);
+    }
+    // Home's pop-ups come first: a level started between two of them would have the next one open over it.
+    const bool popUpsRunning = container.Resolve<IAutomaticActionsSequenceByPriorityHandler>().IsRunning();
     for (const auto name : WayOn) {
+        if (name == "Play" && popUpsRunning) continue;
         const auto found =
             std::find_if(pressable.begin(), pressable.end(), [&](const auto& control) { return control.Name == name; });
         if (found == pressable.end()) continue;
@@ -436,8 +463,25 @@ bool PlaytestDriver::PressWayOn() {
     return false;
 }
 
+// A lesson on top of the board takes only its own scripted move; the bot, which plays its own, skips it.
+bool PlaytestDriver::SkipLesson() {
+    const auto top = _game->ProjectContainer().Resolve<UIHandler>().CurrentWindow();
+    if (!top || !top->WindowName().ends_with("TutorialWindow")) return false;
+    auto& canvas = _game->Screen();
+    canvas.Refresh();
+    const auto pressable = PressableControls(canvas);
+    const auto skip = std::ranges::find_if(pressable, [](const auto& control) { return control.Name == "Skip"; });
+    if (skip == pressable.end()) return false;
+    PointerAt(skip->Center, 0.0);
+    return true;
+}
+
 bool PlaytestDriver::BotStep(const DropChooser& choose, int& moves) {
+    if (SkipLesson()) return true;
     if (!LevelTakesMove(*_game)) return PressWayOn();
+    // A notice that opened over the level as it started is closed before the bot plays on.
+    const auto top = _game->ProjectContainer().Resolve<UIHandler>().CurrentWindow();
+    if (top && top->WindowName() != "GameWindow" && PressWayOn()) return true;
     const auto drop = choose(*_game);
     if (!drop) return false;
     const auto& view = CurrentView();

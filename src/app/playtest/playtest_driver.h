@@ -105,6 +105,7 @@ private:
     // The autoplay bot's step when no level takes a move: a pop-up's way on, or home's Play. False when nothing
     // could be pressed.
     bool PressWayOn();
+    bool SkipLesson();
 
     PlaytestOptions _options;
     std::unique_ptr<class Window> _window;

@@ -56,11 +56,14 @@ bool HandDealt(const TemplateGameLevelView& view) {
     });
 }
 
-// Only the in-level window may stand over the board while it takes a move.
+// Only the in-level window, and the gameplay tutorials that leave every drag to the board, may stand over the
+// board while it takes a move.
 bool BoardUncovered(UIHandler& windows) {
     const auto open = windows.OpenWindows();
-    return std::all_of(open.begin(), open.end(),
-                       [](const auto& window) { return window->WindowName() == "GameWindow"; });
+    return std::all_of(open.begin(), open.end(), [](const auto& window) {
+        const auto name = window->WindowName();
+        return name == "GameWindow" || name == "GameplayTutorialWindow" || name == "FirstLevelTutorialWindow";
+    });
 }
 
 }  // namespace

@@ -144,4 +144,8 @@ struct LessIgnoreCase {
 // Without spaces, tabs, carriage returns and line feeds at either end.
 std::string_view TrimAscii(std::string_view text);
 
+// Every byte but the unreserved ASCII letters, digits and "-._~" as %XX with upper-case hex, so UTF-8 text and
+// blanks ("%20") travel safely inside a link's query.
+std::string EscapeUriDataString(std::string_view text);
+
 }  // namespace plumerin

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -78,9 +79,47 @@ Result<> SyncFolder(const std::filesystem::path& folder) {
     return {};
 }
 
+// The folders whose writes are dropped, absolute and normal; the background worker writes too.
+struct StoppedFolders {
+    std::mutex Lock;
+    std::vector<std::filesystem::path> Folders;
+};
+
+StoppedFolders& Stopped() {
+    static StoppedFolders stopped;
+    return stopped;
+}
+
+std::filesystem::path Normal(const std::filesystem::path& path) {
+    std::error_code error;
+    auto normal = std::filesystem::absolute(path, error).lexically_normal();
+    if (error) normal = path.lexically_normal();
+    // "data/" names the folder "data".
+    if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+    return normal;
+}
+
 }  // namespace
 
+void StopWritesUnder(const std::filesystem::path& folder) {
+    auto& stopped = Stopped();
+    const std::scoped_lock lock(stopped.Lock);
+    stopped.Folders.push_back(Normal(folder));
+}
+
+bool AreWritesStopped(const std::filesystem::path& path) {
+    auto& stopped = Stopped();
+    const std::scoped_lock lock(stopped.Lock);
+    if (stopped.Folders.empty()) return false;
+    const auto normal = Normal(path);
+    return std::ranges::any_of(stopped.Folders, [&](const std::filesystem::path& folder) {
+        const auto relative = normal.lexically_relative(folder);
+        return !relative.empty() && *relative.begin() != "..";
+    });
+}
+
 Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+    if (AreWritesStopped(path)) return {};
     const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
     std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
@@ -111,6 +150,7 @@ Result<std::string> ReadFile(const std::filesystem::path& path) {
 
 Result<> CreateDirectories(const std::filesystem::path& folder) {
     if (!folder.is_absolute()) return Failure{"refusing to create the relative folder " + Quoted(folder)};
+    if (AreWritesStopped(folder)) return {};
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return Failure{"could not create the folder " + Quoted(folder) + ": " + error.message()};
@@ -130,6 +170,7 @@ void KeepNewestFiles(const std::filesystem::path& folder, std::string_view prefi
 Result<std::vector<std::filesystem::path>> CreateMissingDirectories(const std::filesystem::path& folder) {
     if (!folder.is_absolute()) return Failure{"refusing to create the relative folder " + Quoted(folder)};
     std::vector<std::filesystem::path> created;
+    if (AreWritesStopped(folder)) return created;
     std::filesystem::path step;
     for (const auto& part : folder.lexically_normal()) {
         step /= part;
@@ -149,6 +190,7 @@ bool IsFile(const std::filesystem::path& path) {
 }
 
 Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::string_view suffix) {
+    if (AreWritesStopped(path)) return Failure{"could not set aside " + Quoted(path) + ": its folder takes no writes"};
     auto aside = path.string() + std::string(suffix);
     for (int attempt = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;
          ++attempt)
@@ -158,6 +200,7 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::s
 }
 
 Result<> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
+    if (AreWritesStopped(path)) return {};
     Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (file.Get() < 0) return SystemFailure("could not open", path, errno);
     if (const int error = WriteAll(file.Get(), bytes)) return SystemFailure("could not write", path, error);
@@ -172,6 +215,7 @@ std::uintmax_t FileSizeOrZero(const std::filesystem::path& path) {
 }
 
 Result<> ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (AreWritesStopped(to)) return {};
     if (::rename(from.c_str(), to.c_str()) != 0) return SystemFailure("could not rename", from, errno);
     return {};
 }

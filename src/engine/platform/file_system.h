@@ -33,6 +33,13 @@ std::uintmax_t FileSizeOrZero(const std::filesystem::path& path);
 // Renames `from` over `to`, replacing it.
 Result<> ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
+// From now on every write above inside `folder` or below it is dropped and reports success: the saves, the
+// preferences, the journals and the caches all write through these functions, so a folder being emptied for good
+// gets nothing back from a save at focus loss or at shutdown. Setting a file aside there fails. It lasts for the rest
+// of the process, and a folder given by a relative path is taken from the working folder.
+void StopWritesUnder(const std::filesystem::path& folder);
+bool AreWritesStopped(const std::filesystem::path& path);
+
 // The explicit folder when given (made absolute), else $XDG_DATA_HOME/plumerin, else ~/.local/share/plumerin.
 Result<std::filesystem::path> ResolveDataFolder(const std::filesystem::path& explicitFolder = {});
 // The same from given environment values, an empty one meaning unset; relative values are ignored.

@@ -12,6 +12,8 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::current_path() : executable.parent_path();
 }
 
+std::string_view ApplicationVersion() { return PLUMERIN_VERSION; }
+
 AudioOutput AudioOutputFromEnvironment() {
     const char* driver = std::getenv("SDL_AUDIODRIVER");
     return driver && std::string_view(driver) == "dummy" ? AudioOutput::Silent : AudioOutput::Default;

@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/transform.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace plumerin {
@@ -171,6 +172,10 @@ void AnimationClipPlayer::Apply() {
                 break;
         }
     }
+}
+
+bool AnimationClipPlayer::HasClip(std::string_view name) const {
+    return std::ranges::any_of(_clips, [&](const AnimationClip& clip) { return clip.Name == name; });
 }
 
 }  // namespace plumerin

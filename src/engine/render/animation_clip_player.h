@@ -35,6 +35,7 @@ public:
     void Stop();
     const AnimationClip* Current() const { return _clip; }
     bool IsPlaying() const { return _clip != nullptr && _playing; }
+    bool HasClip(std::string_view name) const;
     float Time() const { return _time; }
     // Raised with a trigger's name as the clip passes its time; each once a pass, in time order.
     Event<const std::string&>& Triggered() { return _triggered; }

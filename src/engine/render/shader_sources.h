@@ -27,7 +27,8 @@ uniform float uHighlight;
 out vec4 vColor;
 #ifdef FILL
 uniform vec3 uClay;
-uniform vec2 uBoundsY;
+// The mesh's lowest and highest y in x and y: a vec4, since the renderer sets it as one.
+uniform vec4 uBoundsY;
 out vec3 vClay;
 out float vAboveFill;
 #endif

@@ -15,9 +15,11 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween_runner.h"
+#include "home/home_window/home_window_event_button_view.h"
 #include "home/home_window/home_window_settings.h"
 #include "home/profile/avatar_frame_look.h"
 #include "home/profile/user_info_window.h"
+#include "home/settings/settings_window.h"
 #include "home/top_panel/top_panel_controller.h"
 #include "ui/animators/ui_view_animators.h"
 #include "ui/windows/ui_handler.h"
@@ -104,13 +106,19 @@ void SideIconsPanelView::OnEnabled() {
 }
 
 void HomeWindow::Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow,
-                           IVibrationsPlayer& vibrations) {
+                           IVibrationsPlayer& vibrations, UIHandler& windows) {
     _levels = &levels;
+    _windows = &windows;
     _levelFlow = std::move(levelFlow);
     _vibrations = &vibrations;
 }
 
 UserInfoView& HomeWindow::GetUserInfoView() const { return Require<UserInfoView>(Object(), "SafeArea/Upper/User"); }
+
+void HomeWindow::Load(const TemplateAttributes& attributes) {
+    UIWindow::Load(attributes);
+    _eventButtonPaths = attributes.Paths("eventButtons");
+}
 
 // The saved index is already the next level's number. The location's name stays empty until colouring sets it.
 Task<void> HomeWindow::OnWindowOpened() {
@@ -118,11 +126,38 @@ Task<void> HomeWindow::OnWindowOpened() {
     Require<Label>(Object(), "SafeArea/PlayGroup/Play/Content/Caption")
         .SetText(Format("Level {0}", saved ? saved->currentLevelIndex : 1));
     Require<Label>(Object(), "SafeArea/Location").SetText("");
+    // Play goes live once the event buttons are set up, so the pop-ups of coming home start before a level can.
+    co_await SetUpEventButtons();
+    if (IsDestroyed()) co_return;
     _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
-    return UIWindow::OnWindowOpened();
+    _buttons.Add(
+        Require<Button>(Object(), "SafeArea/Upper/Settings").Clicked.Connect([this] { SettingsWindowButton(); }));
+    co_await UIWindow::OnWindowOpened();
+}
+
+std::vector<HomeWindowEventButtonView*> HomeWindow::EventButtons() const {
+    std::vector<HomeWindowEventButtonView*> buttons;
+    buttons.reserve(_eventButtonPaths.size());
+    for (const auto& path : _eventButtonPaths) buttons.push_back(&Require<HomeWindowEventButtonView>(Object(), path));
+    return buttons;
+}
+
+// The buttons whose features are closed go, in list order, to the locked-look pass.
+Task<void> HomeWindow::SetUpEventButtons() {
+    const auto buttons = EventButtons();
+    std::vector<HomeWindowEventButtonView*> closed;
+    for (auto* button : buttons) {
+        const bool shown = co_await button->ShowButtonIfNecessary();
+        if (IsDestroyed()) co_return;
+        if (!shown) closed.push_back(button);
+    }
+    for (auto* button : buttons) button->FocusView();
+    if (auto* notices = Object().GetComponent<HomeWindowContentUnlockNotifiersController>())
+        notices->TryShowEventNotifiers(closed);
 }
 
 Task<void> HomeWindow::OnWindowFocused() {
+    for (auto* button : EventButtons()) button->FocusView();
     GetUserInfoView().UpdateView();
     return UIWindow::OnWindowFocused();
 }
@@ -132,6 +167,8 @@ void HomeWindow::PlayLevelButton() {
     _vibrations->LightFeedback();
     _levelFlow.Get().FirePlayLevelSignal();
 }
+
+void HomeWindow::SettingsWindowButton() { Detach(_windows->CreateWindow<SettingsWindow>()); }
 
 void HomeWindowSlides::Load(const TemplateAttributes& attributes) {
     _left = attributes.Required("left");

@@ -1,5 +1,6 @@
 // The home screen between levels: the next level's number on the Play button, the player's block, the side bars
-// that the event buttons fill, and the animators that slide its groups in and out.
+// with the event buttons (open features, offers on show, and the nearest features still locked), and the animators
+// that slide its groups in and out.
 #pragma once
 
 #include "engine/di/container.h"
@@ -84,12 +85,19 @@ private:
     bool _limited = false;
 };
 
+class HomeWindowEventButtonView;
+
 class HomeWindow final : public UIWindow {
 public:
+    // Also `eventButtons`: the paths of the event buttons, in the order they are set up and matched to notices.
+    void Load(const TemplateAttributes& attributes);
     TypeId WindowType() const override { return TypeId::Of<HomeWindow>(); }
-    void Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow, IVibrationsPlayer& vibrations);
+    void Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow, IVibrationsPlayer& vibrations,
+                   UIHandler& windows);
 
     void PlayLevelButton();
+    // Opens the settings without waiting for them.
+    void SettingsWindowButton();
     UserInfoView& GetUserInfoView() const;
 
 protected:
@@ -97,9 +105,15 @@ protected:
     Task<void> OnWindowFocused() override;
 
 private:
+    // One button after another, never in parallel; the offer buttons each wait a frame inside their own check.
+    Task<void> SetUpEventButtons();
+    std::vector<HomeWindowEventButtonView*> EventButtons() const;
+
+    std::vector<std::string> _eventButtonPaths;
     ILevelDataHandler* _levels = nullptr;
     Lazy<ILevelFlowController> _levelFlow{nullptr};
     IVibrationsPlayer* _vibrations = nullptr;
+    UIHandler* _windows = nullptr;
     ConnectionGroup _buttons;
 };
 

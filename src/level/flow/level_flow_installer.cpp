@@ -1,4 +1,5 @@
 #include "level/flow/level_flow_installer.h"
+#include "level/flow/battle_pass_point_command.h"
 
 #include "board/stacking/board_signals.h"
 #include "core/app_state/application_signals.h"
@@ -167,10 +168,10 @@ void LevelFlowInstaller::InstallLevelEnd(Container& container) {
         .ToCommand<OpenEndOfLevelWindowCommand>()
         .ToCommand<FireLevelCompletedSignalCommand>();
 
-    // The battle-pass point joins after the session count when the battle pass exists.
     container.BindCommandToSignal<LevelCompletedSignal>()
         .ToCommand<SetLastLevelStateAsVictoryCommand>()
         .ToCommand<IncreaseSessionLevelCompletionCountCommand>()
+        .ToCommand<TryIncreaseBattlePassResourcesCountCommand>()
         .ToCommand<SendLevelCompletedAnalyticsEventCommand>()
         .ToCommand<MoveToNextLevelIndexCommand>()
         .ToCommand<GameStatsResetCommand>()

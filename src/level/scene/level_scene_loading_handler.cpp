@@ -79,6 +79,11 @@ Handle<SceneObject> LevelCameraTargets::LevelDummyTarget() const {
     return view ? Handle<SceneObject>(&view->DummyTargetTransform()) : Handle<SceneObject>();
 }
 
+Handle<SceneObject> LevelCameraTargets::ColoringFollowObject() const {
+    const auto coloring = _project.TryResolveShared<IColoringCameraTarget>();
+    return coloring ? coloring->ColoringFollowObject() : Handle<SceneObject>{};
+}
+
 Handle<SceneObject> LevelCameraTargets::LevelEndCameraTarget() const {
     auto* view = _levels.GetLevelView();
     return view ? Handle<SceneObject>(&view->EndCameraTarget()) : Handle<SceneObject>();

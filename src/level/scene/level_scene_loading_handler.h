@@ -75,17 +75,18 @@ private:
     std::shared_ptr<Copy> _latest;
 };
 
-// The points the game and end cameras follow, from the level view now loaded. Colouring's follow point joins
-// when the colouring scene exists.
+// The points the game and end cameras follow, from the level view now loaded, and colouring's follow point.
 class LevelCameraTargets final : public ICameraTargets {
 public:
-    explicit LevelCameraTargets(ILevelViewProvider& levels) : _levels(levels) {}
+    LevelCameraTargets(ILevelViewProvider& levels, Container& project) : _levels(levels), _project(project) {}
     Handle<SceneObject> LevelDummyTarget() const override;
     Handle<SceneObject> LevelEndCameraTarget() const override;
-    Handle<SceneObject> ColoringFollowObject() const override { return {}; }
+    // Empty while colouring is not part of the game or its scene is not loaded.
+    Handle<SceneObject> ColoringFollowObject() const override;
 
 private:
     ILevelViewProvider& _levels;
+    Container& _project;
 };
 
 // The boxes of the cells of the board now loaded, as the camera fit frames them; throws when none is.

@@ -1,5 +1,7 @@
 #include "ui/animators/tween_helpers.h"
 
+#include "engine/gui/canvas_group.h"
+
 #include "engine/gui/slider.h"
 #include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
@@ -61,6 +63,17 @@ Tween TweenSliderValue(TweenRunner& tweens, Slider& slider, float target, float 
 // By the component's own address, which is the key SetTarget keeps.
 void KillSliderTweens(TweenRunner& tweens, const Slider& slider) {
     tweens.KillTweensOf(static_cast<const Component*>(&slider));
+}
+
+Tween FadeCanvasGroup(TweenRunner& tweens, CanvasGroup& group, float alpha, float duration) {
+    const Handle<Component> held(&group);
+    return tweens
+        .Fade([held] { return held ? static_cast<CanvasGroup&>(*held).Alpha : 0.0f; },
+              [held](const float& value) {
+                  if (held) static_cast<CanvasGroup&>(*held).Alpha = value;
+              },
+              alpha, duration)
+        .SetTarget(group.Object());
 }
 
 }  // namespace plumerin

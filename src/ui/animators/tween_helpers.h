@@ -13,6 +13,7 @@
 
 namespace plumerin {
 
+class CanvasGroup;
 class SceneObject;
 class Slider;
 class TweenRunner;
@@ -51,5 +52,8 @@ public:
 // stops it where it stands.
 Tween TweenSliderValue(TweenRunner& tweens, Slider& slider, float target, float duration);
 void KillSliderTweens(TweenRunner& tweens, const Slider& slider);
+
+// Fades the group's alpha to `alpha`. The tween targets the group's object and never touches a destroyed group.
+Tween FadeCanvasGroup(TweenRunner& tweens, CanvasGroup& group, float alpha, float duration);
 
 }  // namespace plumerin

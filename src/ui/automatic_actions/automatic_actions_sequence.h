@@ -17,6 +17,8 @@ public:
     virtual ~IAutomaticActionsSequenceByPriorityHandler() = default;
     // One pass; ends when every action that applied has run.
     virtual Task<void> LaunchAutomaticActionIfAny(bool isFirstStart) = 0;
+    // True while a pass is under way, between its actions too.
+    virtual bool IsRunning() const = 0;
 };
 
 class AutomaticActionsSequenceByPriorityHandler final : public IAutomaticActionsSequenceByPriorityHandler {
@@ -27,9 +29,11 @@ public:
     void Init(float pauseSeconds) { _pauseSeconds = pauseSeconds; }
     void RegisterSequenceActionInitially(std::shared_ptr<IAutomaticSequenceActionByPriority> action);
     Task<void> LaunchAutomaticActionIfAny(bool isFirstStart) override;
+    bool IsRunning() const override { return _running > 0; }
 
 private:
     UIBlocker& _blocker;
+    int _running = 0;
     FrameScheduler& _scheduler;
     std::vector<std::shared_ptr<IAutomaticSequenceActionByPriority>> _actions;
     float _pauseSeconds = 0.5f;

@@ -17,6 +17,13 @@ public:
     virtual Handle<SceneObject> ColoringFollowObject() const = 0;
 };
 
+// The point the colouring cameras follow, from the colouring scene now loaded; colouring binds it.
+class IColoringCameraTarget {
+public:
+    virtual ~IColoringCameraTarget() = default;
+    virtual Handle<SceneObject> ColoringFollowObject() const = 0;
+};
+
 class SwitchToCameraCommand : public Command {
 public:
     void Construct(IGameCamerasController& cameras) { _cameras = &cameras; }

@@ -152,5 +152,13 @@ TEST(Text, AsciiCaseHelpers) {
     EXPECT_EQ(TrimAscii("  "), "");
 }
 
+// Unreserved characters stay; every other byte, UTF-8 included, is %XX in upper-case hex.
+TEST(Text, EscapesADataStringByteByByte) {
+    EXPECT_EQ(EscapeUriDataString("UserId:abc\nLevel: 12"), "UserId%3Aabc%0ALevel%3A%2012");
+    EXPECT_EQ(EscapeUriDataString("A-z_0.9~"), "A-z_0.9~");
+    EXPECT_EQ(EscapeUriDataString("Zoë&?=/+%"), "Zo%C3%AB%26%3F%3D%2F%2B%25");
+    EXPECT_EQ(EscapeUriDataString(""), "");
+}
+
 }  // namespace
 }  // namespace plumerin

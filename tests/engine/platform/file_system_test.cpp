@@ -129,5 +129,33 @@ TEST(FileSystem, AReadOnlyDataFolderIsStillHeldByOneCopy) {
     std::filesystem::permissions(data, std::filesystem::perms::owner_all);
 }
 
+// Once a folder is given up, nothing reaches it or what lies below it, and a folder whose name only starts the same
+// way still takes writes.
+TEST(FileSystem, AStoppedFolderTakesNoMoreWrites) {
+    TempFolder temp;
+    const auto stopped = temp / "data";
+    const auto beside = temp / "data-other";
+    std::filesystem::create_directories(stopped);
+    std::ofstream(stopped / "kept.json") << "old";
+    StopWritesUnder(stopped / "." / "");
+
+    EXPECT_TRUE(WriteFileAtomically(stopped / "kept.json", "new").Ok());
+    EXPECT_TRUE(WriteFileAtomically(stopped / "new.json", "new").Ok());
+    EXPECT_TRUE(AppendToFile(stopped / "journal.log", "line").Ok());
+    EXPECT_TRUE(CreateDirectories(stopped / "Saves/Deeper").Ok());
+    const auto created = CreateMissingDirectories(stopped / "Other");
+    ASSERT_TRUE(created.Ok());
+    EXPECT_TRUE(created.Value().empty());
+    EXPECT_FALSE(SetAside(stopped / "kept.json", ".corrupt").Ok());
+    EXPECT_EQ(ReadFile(stopped / "kept.json").Value(), "old");
+    EXPECT_EQ(Names(stopped), std::vector<std::string>{"kept.json"});
+
+    ASSERT_TRUE(CreateDirectories(beside).Ok());
+    EXPECT_TRUE(WriteFileAtomically(beside / "save.json", "saved").Ok());
+    EXPECT_EQ(ReadFile(beside / "save.json").Value(), "saved");
+    EXPECT_FALSE(AreWritesStopped(beside / "save.json"));
+    EXPECT_TRUE(AreWritesStopped(stopped / "x" / ".." / "y.json"));
+}
+
 }  // namespace
 }  // namespace plumerin

@@ -73,6 +73,33 @@ TEST_F(FrameRendererTest, LitTopsKeepTheirColourFillShowsClayAndShadowsLeanToInk
     EXPECT_GT(shadow.b, shadow.g) << "and dark towards ink, which is blue, not grey";
 }
 
+// An unpaid object fills from the bottom of its mesh to the fraction's height; above the line it is clay.
+TEST_F(FrameRendererTest, PartialFillRisesFromTheBottomOfTheMesh) {
+    const Mesh column(MeshBuilder::Box({{2.0f, 8.0f, 2.0f}}));
+    Camera side = TopDown();
+    side.Position = {0.0f, 0.0f, 10.0f};
+    side.LookAt({0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f});
+    FrameRenderer renderer;
+    const RenderTarget target({{64, 64}, ColorFormat::Rgb8, 1});
+    Lighting lighting;
+    lighting.Highlight = 0.0f;
+    lighting.TowardsLight = {0.0f, 0.0f, 1.0f};
+    target.Bind();
+    renderer.Begin(side, target.Size());
+    renderer.SetLighting(lighting);
+    renderer.SetSky(std::nullopt);
+    // A quarter of a column from -4 to 4: coloured up to -2, clay from there to the top.
+    renderer.Draw({&column, glm::mat4(1.0f), HexRgba(0x3491E9), 0.25f});
+    renderer.End();
+    const Bitmap image = target.ReadPixels();
+    const glm::ivec4 low{image.At(32, 56)};
+    const glm::ivec4 above{image.At(32, 40)};
+    const glm::ivec4 top{image.At(32, 4)};
+    EXPECT_GT(low.b, low.r + 60) << "the filled foot shows its blue";
+    EXPECT_NEAR(above.r, above.b, 30) << "just above the fill line, below the middle, is clay";
+    EXPECT_NEAR(top.r, above.r, 8) << "and so is the rest of the column";
+}
+
 TEST_F(FrameRendererTest, OverlayIsClippedToItsScissor) {
     const std::vector<std::uint8_t> white(4 * 4 * 4, 255);
     const Texture texture = Texture::FromRgba8(white, {4, 4});

@@ -34,10 +34,22 @@ public:
     void TripleFeedback() override {}
 };
 
+// Only whether a season is on matters to the profile.
 class BattlePass final : public IBattlePassHandler {
 public:
+    std::shared_ptr<const BattlePassSavedInfo> SavedInfo() const override { return _saved; }
     bool IsBattlePassAvailable() const override { return Available; }
+    const BattlePassConfigItem* GetConfigInfoForStage(std::int32_t) const override { return nullptr; }
+    bool IsStageReady(std::int32_t) const override { return false; }
+    void RemoveReadyStage(std::int32_t) override {}
+    void TryIncreaseResourceCount() override {}
+    float CalculateCurrentStageProgress() const override { return 0.0f; }
+    void MarkAnnouncementWindowAsShown() override {}
+    void TryInitializeBattlePass() override {}
     bool Available = true;
+
+private:
+    std::shared_ptr<const BattlePassSavedInfo> _saved = std::make_shared<BattlePassSavedInfo>();
 };
 
 // The shipped profile settings over the real profile services and record, on the home fixture's folder.
@@ -61,6 +73,7 @@ protected:
         container.Bind<IUserDataHandler>().FromInstance(user);
         container.Bind<IVibrationsPlayer>().FromInstance(std::make_shared<NoVibrations>());
         container.Bind<HomeWindowSettings>().FromInstance(std::make_shared<HomeWindowSettings>(HomeWindowSettings{2}));
+        BindHomeWindowServices();
     }
 
     int ProfileWrites() const { return wallet.Folder.Converter->Writes("UserDataSavedInfo.json"); }

@@ -17,8 +17,8 @@ GameWindowTest::GameWindowTest() {
     BoardPreviewOptions options;
     options.DataFolder = _data;
     options.PackedAssets = PLUMERIN_COOKED_ASSETS_DIR;
-    // The restart's bookkeeping and question are stood in for below.
-    options.LeftOutInstallers = {"LevelEndInstaller"};
+    // The restart's bookkeeping and question, and the tutorials the window starts, are stood in for below.
+    options.LeftOutInstallers = {"LevelEndInstaller", "TutorialInstaller", "TutorialSequencesInstaller"};
     options.ExtraBindings = [this](Container& container) {
         container.Bind<ILevelFlowController>().FromInstance(flow);
         container.Bind<IGridLoader>().FromInstance(loader).WhenInjectedInto<ObjectivesView>();

@@ -94,10 +94,11 @@ struct UnlockSource {
 
 const UnlockSource UnlockSources[] = {
     {"Configs/Remote/RemoteFunctionalityUnlockInfoConfig_RELEASE.json", {"UnlockInfo", "*", "Level"}},
-    {"Configs/Remote/RemoteFunctionalityUnlockInfoConfig_RELEASE.json", {"Boosters", "*", "UnlockLevel"}},
+    {"Configs/Remote/RemoteFunctionalityUnlockInfoConfig_RELEASE.json", {"Boosters", "*", "Level"}},
     {"Configs/Remote/RemoteFunctionalityUnlockInfoConfig_DEBUG.json", {"UnlockInfo", "*", "Level"}},
-    {"Configs/Remote/RemoteFunctionalityUnlockInfoConfig_DEBUG.json", {"Boosters", "*", "UnlockLevel"}},
+    {"Configs/Remote/RemoteFunctionalityUnlockInfoConfig_DEBUG.json", {"Boosters", "*", "Level"}},
     {"Configs/TournamentsConfig.json", {"UnlockLevel"}},
+    {"Configs/WelcomeBackConfig.json", {"UnlockLevel"}},
     {"Settings/WeeklyQuestsSettings.json", {"UnlockLevel"}},
     {"Settings/DailyRewardsSettings.json", {"DailyRewardsUnlockLevel"}},
     {"Settings/DailyRewardsSettings.json", {"DailyRewardsPopupShowLevel"}},

@@ -1,0 +1,370 @@
+#include "progression/battle_pass/battle_pass_window.h"
+
+#include "contracts/progression/chest_opening.h"
+#include "core/time/real_time_provider.h"
+#include "economy/rewards/general_rewards_settings.h"
+#include "engine/async/scheduler.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/gui/button.h"
+#include "engine/gui/canvas_group.h"
+#include "engine/gui/image.h"
+#include "engine/gui/label.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/gui/scroll_view.h"
+#include "engine/gui/slider.h"
+#include "engine/scene/component_registry.h"
+#include "engine/tween/tween_runner.h"
+#include "progression/battle_pass/battle_pass_settings.h"
+#include "ui/animators/tween_helpers.h"
+#include "ui/timers/text_timer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace plumerin {
+namespace {
+
+std::string FormatCount(const std::string& format, std::int32_t count) {
+    try {
+        return Format(format, count);
+    } catch (const std::invalid_argument& fault) {
+        LogError(std::string("Reward caption format \"") + format + "\": " + fault.what());
+        return std::to_string(count);
+    }
+}
+
+std::vector<BattlePassVariationRewardInfo> PaidRewards(const BattlePassVariationInfo& variation) {
+    std::vector<BattlePassVariationRewardInfo> paid;
+    std::ranges::copy_if(variation.Rewards, std::back_inserter(paid), [](const auto& r) { return r.Count > 0; });
+    return paid;
+}
+
+}  // namespace
+
+void BattlePassRewardInfoView::Load(const TemplateAttributes& attributes) {
+    _iconPath = attributes.String("icon", "Icon");
+    _captionPath = attributes.String("caption", "Caption");
+    _checkmarkPath = attributes.String("checkmark", "Checkmark");
+    _chestPath = attributes.String("chest", "Chest");
+    _claimPath = attributes.String("claim", "Claim");
+    _animatedIconPath = attributes.String("animatedIcon", "Flying");
+    _skipChest = attributes.Bool("skipChest", false);
+    _appearDisappearDuration = attributes.Float("appearDisappearDuration", _appearDisappearDuration);
+    _movementDuration = attributes.Float("movementDuration", _movementDuration);
+    _awaitBeforeDisappearance = attributes.Float("awaitBeforeDisappearance", _awaitBeforeDisappearance);
+    _verticalOffset = attributes.Float("verticalOffset", _verticalOffset);
+}
+
+void BattlePassRewardInfoView::Construct(IChestWithRewardsOpeningHandler& chests, IBattlePassRewardsHandler& rewards,
+                                         GeneralRewardsSettings& icons, TweenRunner& tweens,
+                                         FrameScheduler& scheduler) {
+    _chests = &chests;
+    _rewards = &rewards;
+    _icons = &icons;
+    _tweens = &tweens;
+    _scheduler = &scheduler;
+}
+
+void BattlePassRewardInfoView::Init(const BattlePassVariationInfo& variation, std::int32_t stageIndex) {
+    _battlePassVariationInfo = variation;
+    _stageIndex = stageIndex;
+    RequireNode(Object(), _animatedIconPath).SetActive(false);
+
+    auto& chest = RequireNode(Object(), _chestPath);
+    auto& icon = RequireNode(Object(), _iconPath);
+    auto& caption = Require<Label>(Object(), _captionPath);
+    chest.SetActive(false);
+    const auto paid = PaidRewards(variation);
+    _rewardsCount = static_cast<int>(paid.size());
+    if (_rewardsCount > 1) {
+        chest.SetActive(true);
+        icon.SetActive(false);
+        caption.Object().SetActive(false);
+    } else if (_rewardsCount == 1) {
+        icon.SetActive(true);
+        caption.Object().SetActive(true);
+        if (const auto* entry = _icons->Find(paid.front().Type)) {
+            Require<Image>(icon, "").SetSprite(entry->Icon);
+            caption.SetText(FormatCount(entry->CaptionFormat, paid.front().Count));
+        } else {
+            caption.SetText(std::to_string(paid.front().Count));
+        }
+    } else {
+        Require<Image>(icon, "").SetSprite("");
+        caption.Object().SetActive(false);
+    }
+    auto& claim = RequireNode(Object(), _claimPath);
+    claim.SetActive(_rewards->CanStageVariationRewardsBeClaimed(stageIndex, variation.Type));
+    _claim = Require<Button>(claim, "").Clicked.Connect([this] { OnButtonClick(_skipChest); });
+    RequireNode(Object(), _checkmarkPath)
+        .SetActive(_rewards->AreStageVariationRewardsClaimed(stageIndex, variation.Type));
+}
+
+bool BattlePassRewardInfoView::ViewReadyToClaim() const {
+    return RequireNode(Object(), _claimPath).IsActiveInHierarchy();
+}
+
+void BattlePassRewardInfoView::OnButtonClick(bool skipChestAnimation) {
+    const auto type = _battlePassVariationInfo.Type;
+    if (!_rewards->CanStageVariationRewardsBeClaimed(_stageIndex, type)) {
+        LogError(
+            "You cannot claim these rewards because they are not available yet!You better find out how come this "
+            "button was activebecause it must have been hidden!");
+        return;
+    }
+    _rewards->ClaimStageVariationRewards(_stageIndex, type);
+    if (_rewardsCount < 2)
+        Detach(PlaySingleRewardAnimation());
+    else if (!skipChestAnimation)
+        Detach(PlaySeveralRewardsAnimation(PaidRewards(_battlePassVariationInfo)));
+    RequireNode(Object(), _claimPath).SetActive(false);
+    RequireNode(Object(), _checkmarkPath).SetActive(_rewards->AreStageVariationRewardsClaimed(_stageIndex, type));
+}
+
+// The reward's picture rises from the cell, grows, waits a moment and fades.
+Task<void> BattlePassRewardInfoView::PlaySingleRewardAnimation() {
+    auto& flying = RequireNode(Object(), _animatedIconPath);
+    flying.GetTransform().SetLocalScale(glm::vec3(0.0f));
+    flying.GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    Require<Image>(flying, "").SetSprite(Require<Image>(Object(), _iconPath).Sprite());
+    auto& group = Require<CanvasGroup>(flying, "");
+    group.Alpha = 1.0f;
+    flying.SetActive(true);
+    _tweens->Move(flying, glm::vec3(0.0f, -_verticalOffset, 0.0f), _movementDuration).SetTarget(flying);
+    co_await _tweens->Scale(flying, 1.0f, _appearDisappearDuration).SetTarget(flying).Wait(DestroyToken());
+    co_await _scheduler->Delay(_awaitBeforeDisappearance, DestroyToken());
+    co_await FadeCanvasGroup(*_tweens, group, 0.0f, _appearDisappearDuration).Wait(DestroyToken());
+}
+
+// The chest window is not this cell's: it runs on when the pass window closes, so it holds nothing of the cell.
+Task<void> BattlePassRewardInfoView::PlaySeveralRewardsAnimation(std::vector<BattlePassVariationRewardInfo> rewards) {
+    std::vector<ChestPrizeInfo> prizes;
+    for (const auto& reward : rewards) {
+        const auto* entry = _icons->Find(reward.Type);
+        prizes.push_back({EnumName(reward.Type), entry ? entry->CaptionFormat : std::string("{0}"), reward.Count});
+    }
+    auto* chests = _chests;
+    co_await chests->ShowChestAnimationView();
+    co_await chests->PlayChestAnim(std::move(prizes));
+    Detach(chests->HideChestAnimationView());
+}
+
+void BattlePassStageView::Load(const TemplateAttributes& attributes) {
+    _lampPaths = attributes.Paths("lamps");
+    _lampIcons = attributes.Paths("lampIcons");
+    _sliderPath = attributes.String("slider", "Bar");
+    _numberPath = attributes.String("number", "Number");
+    _starPath = attributes.String("star", "Star");
+    _cellPaths = attributes.Paths("cells");
+    _progressFillDuration = attributes.Float("progressFillDuration", _progressFillDuration);
+    if (_cellPaths.size() < 2) throw std::invalid_argument("There must be at least 2 Reward Info Views");
+}
+
+void BattlePassStageView::Construct(IBattlePassHandler& battlePass, IBattlePassProgressHandler& progress,
+                                    TweenRunner& tweens) {
+    _battlePass = &battlePass;
+    _progress = &progress;
+    _tweens = &tweens;
+}
+
+std::vector<BattlePassRewardInfoView*> BattlePassStageView::Cells() const {
+    std::vector<BattlePassRewardInfoView*> cells;
+    for (const auto& path : _cellPaths) cells.push_back(&Require<BattlePassRewardInfoView>(Object(), path));
+    return cells;
+}
+
+void BattlePassStageView::Init(std::int32_t stageIndex, const BattlePassConfigItem& item) {
+    _stageIndex = stageIndex;
+    const bool passed = _progress->IsStagePassed(stageIndex);
+    for (const auto& path : _lampPaths) {
+        auto& lamp = RequireNode(Object(), path);
+        lamp.SetActive(passed);
+        if (passed && _lampIcons.size() >= 2)
+            Require<Image>(lamp, "").SetSprite(_lampIcons[Object().SiblingIndex() % 2 == 0 ? 0 : 1]);
+    }
+    auto& slider = Require<Slider>(Object(), _sliderPath);
+    if (_battlePass->IsStageReady(stageIndex)) {
+        slider.SetValue(0.0f);
+        TweenSliderValue(*_tweens, slider, 1.0f, _progressFillDuration).SetEase(Ease::InOutCubic);
+        _battlePass->RemoveReadyStage(stageIndex);
+    } else {
+        slider.SetValue(passed ? 1.0f : 0.0f);
+    }
+    auto& number = Require<Label>(Object(), _numberPath);
+    number.SetText(std::to_string(stageIndex + 1));
+    number.Object().SetActive(!passed);
+    RequireNode(Object(), _starPath).SetActive(passed);
+
+    const auto cells = Cells();
+    const auto variation = [&item](BattlePassVariationTypes type) {
+        const auto found = std::ranges::find(item.Variations, type, &BattlePassVariationInfo::Type);
+        if (found == item.Variations.end()) throw std::invalid_argument("a battle pass stage lacks a track");
+        return *found;
+    };
+    cells[0]->Init(variation(BattlePassVariationTypes::Free), stageIndex);
+    cells[1]->Init(variation(BattlePassVariationTypes::Gold), stageIndex);
+}
+
+void BattlePassStageView::TryClaimAllStageRewards() {
+    for (auto* cell : Cells())
+        if (cell->ViewReadyToClaim()) cell->OnButtonClick(true);
+}
+
+bool BattlePassStageView::StageViewHasRewardsToClaim() const {
+    return std::ranges::any_of(Cells(), [](const auto* cell) { return cell->ViewReadyToClaim(); });
+}
+
+void BattlePassFinalChestView::Load(const TemplateAttributes& attributes) {
+    _animatorPath = attributes.String("animator", "Opening");
+    _checkmarkPath = attributes.String("checkmark", "Checkmark");
+    _lockedPath = attributes.String("locked", "Locked");
+    _coinsPath = attributes.String("coins", "Coins/Caption");
+}
+
+void BattlePassFinalChestView::Construct(IBattlePassHandler& battlePass, IBattlePassFinalChestHandler& chest,
+                                         BattlePassSettings& settings, FrameScheduler& scheduler, TweenRunner& tweens) {
+    _battlePass = &battlePass;
+    _chest = &chest;
+    _settings = &settings;
+    _scheduler = &scheduler;
+    _tweens = &tweens;
+}
+
+void BattlePassFinalChestView::Refresh() {
+    const bool opened = _battlePass->SavedInfo()->FinalChestOpened;
+    RequireNode(Object(), _lockedPath).SetActive(!_chest->CanOpenFinalChest() && !opened);
+    RequireNode(Object(), _checkmarkPath).SetActive(opened);
+    Require<Label>(Object(), _coinsPath).SetText(std::to_string(_chest->CalculateFinalChestCoinsCount()));
+}
+
+Task<void> BattlePassFinalChestView::OpenFinalChest() {
+    co_await _scheduler->Delay(_settings->FinalChestOpenDelay, DestroyToken());
+    auto& opening = RequireNode(Object(), _animatorPath);
+    opening.SetActive(true);
+    opening.GetTransform().SetLocalScale(glm::vec3(0.2f));
+    _tweens->Scale(opening, 1.0f, 0.4f).SetEase(Ease::OutBack).SetTarget(opening);
+    // The coins are paid with the chest's opening, whatever becomes of the window after it.
+    if (_chest->CanOpenFinalChest()) _chest->MarkFinalChestAsOpened();
+    Refresh();
+    co_await _scheduler->Delay(_settings->DelayBeforeFinalChestClose, DestroyToken());
+    Detach(CloseAfterDelay());
+}
+
+Task<void> BattlePassFinalChestView::CloseAfterDelay() {
+    auto& opening = RequireNode(Object(), _animatorPath);
+    _tweens->Scale(opening, 0.0f, _settings->DelayAfterFinalChestClose).SetEase(Ease::InBack).SetTarget(opening);
+    co_await _scheduler->Delay(_settings->DelayAfterFinalChestClose, DestroyToken());
+    opening.SetActive(false);
+}
+
+void BattlePassWindow::Load(const TemplateAttributes& attributes) {
+    UIWindow::Load(attributes);
+    _stagesRootPath = attributes.Required("stagesRoot");
+    _scrollPath = attributes.Required("scroll");
+    _progressViewPath = attributes.Required("progressView");
+    _timerPath = attributes.Required("timer");
+    _finalChestPath = attributes.Required("finalChest");
+    _claimAllPath = attributes.Required("claimAll");
+    _stageRowAddress = attributes.Required("stageRow");
+}
+
+void BattlePassWindow::Construct(IRealTimeProvider& realTime, IBattlePassHandler& battlePass,
+                                 BattlePassSettings& settings, IBattlePassFinalChestHandler& finalChest,
+                                 IBattlePassProgressHandler& progress, IBattlePassConfigsProvider& configs,
+                                 FrameScheduler& scheduler, TemplateLibrary& templates, ComponentRegistry& components) {
+    _realTime = &realTime;
+    _battlePass = &battlePass;
+    _settings = &settings;
+    _finalChest = &finalChest;
+    _progress = &progress;
+    _configs = &configs;
+    _scheduler = &scheduler;
+    _templates = &templates;
+    _components = &components;
+}
+
+void BattlePassWindow::OnCreated() {
+    UIWindow::OnCreated();
+    RequireNode(Object(), _progressViewPath).SetActive(false);
+    RequireNode(Object(), _claimAllPath).SetActive(false);
+}
+
+Task<void> BattlePassWindow::OnWindowOpened() {
+    Require<TextTimer>(Object(), _timerPath)
+        .SetTime(_battlePass->SavedInfo()->FinishTime - _realTime->GetRealDateTime());
+    if (!_configs->Config()) {
+        InnerClose();
+        co_return;
+    }
+    PopulateStages();
+    ShowStageProgressView();
+    auto& chest = Require<BattlePassFinalChestView>(Object(), _finalChestPath);
+    chest.Refresh();
+    co_await _scheduler->NextFrame(DestroyToken());
+    FocusScrollView();
+    if (_finalChest->CanOpenFinalChest()) co_await chest.OpenFinalChest();
+    TryShowClaimAllButton();
+    co_await UIWindow::OnWindowOpened();
+}
+
+void BattlePassWindow::PopulateStages() {
+    _stageViews.clear();
+    auto& root = RequireNode(Object(), _stagesRootPath);
+    const auto& stages = _configs->Config()->Info;
+    for (std::size_t index = 0; index < stages.size(); ++index) {
+        auto row = _components->Instantiate(_templates->Get(_stageRowAddress));
+        root.AddChild(row);
+        row->GetTransform().SetLocalScale(glm::vec3(1.0f));
+        auto& view = Require<BattlePassStageView>(*row, "");
+        view.Init(static_cast<std::int32_t>(index), stages[index]);
+        _stageViews.push_back(&view);
+    }
+}
+
+// The current stage's levels, in a bar just above the current stage's row.
+void BattlePassWindow::ShowStageProgressView() {
+    auto& view = RequireNode(Object(), _progressViewPath);
+    const auto saved = _battlePass->SavedInfo();
+    const auto* stage = _battlePass->GetConfigInfoForStage(saved->CurrentStageIndex);
+    if (_progress->AreAllStagesPassed() || !stage) {
+        view.SetActive(false);
+        return;
+    }
+    view.SetParent(&RequireNode(Object(), _stagesRootPath));
+    view.SetSiblingIndex(static_cast<int>(saved->CurrentStageIndex));
+    view.SetActive(true);
+    Require<Slider>(view, "Bar").SetValue(_battlePass->CalculateCurrentStageProgress());
+    Require<Label>(view, "Bar/Caption")
+        .SetText(std::to_string(saved->CurrentResourceLevelsCount) + "/" + std::to_string(stage->Resources));
+}
+
+// Up to the third stage the list stays at its top; after the last, at its bottom; otherwise it brings the
+// current stage into the middle.
+void BattlePassWindow::FocusScrollView() {
+    const std::int32_t current = _battlePass->SavedInfo()->CurrentStageIndex;
+    auto& scroll = Require<ScrollView>(Object(), _scrollPath);
+    if (current <= 2) return;
+    if (current >= static_cast<std::int32_t>(_stageViews.size())) {
+        scroll.SetNormalizedPosition(glm::vec2(0.0f, 1.0f));
+        return;
+    }
+    scroll.ScrollTo(_stageViews[static_cast<std::size_t>(current)]->Object());
+}
+
+void BattlePassWindow::TryShowClaimAllButton() {
+    const auto waiting =
+        std::ranges::count_if(_stageViews, [](const auto* row) { return row->StageViewHasRewardsToClaim(); });
+    auto& button = RequireNode(Object(), _claimAllPath);
+    const bool show = waiting >= _settings->ClaimAllButtonActivityCount;
+    button.SetActive(show);
+    if (show) _claimAll = Require<Button>(button, "").Clicked.Connect([this] { OnClaimAllButtonClick(); });
+}
+
+void BattlePassWindow::OnClaimAllButtonClick() {
+    _claimAll.Disconnect();
+    for (auto* row : _stageViews) row->TryClaimAllStageRewards();
+    RequireNode(Object(), _claimAllPath).SetActive(false);
+}
+
+}  // namespace plumerin

@@ -1,0 +1,75 @@
+// The weekly quests as a player meets them: progress counted in levels is picked up when the window opens, the
+// chests the stars reach are paid once, and a relaunch pays nothing again.
+#include "economy/inventory/inventory_controller.h"
+#include "progression/weekly_quests/weekly_quests_chests.h"
+#include "scenarios/playtest_fixture.h"
+
+#include <string>
+
+namespace plumerin {
+namespace {
+
+// Four one-star quests of the packed catalogue: 150 blue tiles and 3 won levels counted but not yet seen, 150
+// level coins already seen, and one hammer attempt of two.
+constexpr const char* CountedWeek = R"({"ResettableSavedInfo": {"SavedWeeklyQuestInfos": [
+    {"QuestID": 2, "VariationID": 1, "ProgressInfo": {"LastSeenProgress": 0, "PendingProgress": 150}},
+    {"QuestID": 9, "VariationID": 1, "ProgressInfo": {"LastSeenProgress": 1, "PendingProgress": 2}},
+    {"QuestID": 17, "VariationID": 1, "ProgressInfo": {"LastSeenProgress": 150, "PendingProgress": 0}},
+    {"QuestID": 14, "VariationID": 1, "ProgressInfo": {"LastSeenProgress": 0, "PendingProgress": 1}}],
+    "NextUpdateTime": "2099-01-01T00:00:00Z", "SeenByUser": false}, "CurrentWeek": 1})";
+
+class WeeklyQuestsRoadTest : public PlaytestTest {
+protected:
+    PlaytestOptions AtLevel20() {
+        WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex":20})");
+        return Options();
+    }
+    // Opens the window and waits for its pickup to end, tapping through any chest shown over it.
+    bool OpenAndPickUp() {
+        if (!Send("open WeeklyQuestsWindow")["ok"]) return false;
+        for (int step = 0; step < 40; ++step) {
+            Send("wait 0.5");
+            const auto state = Send("state");
+            if (state["blocked"]) continue;
+            if (!state["windows"].empty() && state["windows"].back() == "WeeklyQuestsWindow") return true;
+            Send("tap-at 270 480");
+        }
+        return false;
+    }
+    int Count(InventoryType type) { return Game().Resolve<IInventoryController>().GetInventoryMemberCount(type); }
+};
+
+TEST_F(WeeklyQuestsRoadTest, TheWindowPicksUpCountedProgressAndPaysTheReachedChestsOnce) {
+    WriteSave("WeeklyQuestsSavedInfo.json", CountedWeek);
+    Start(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    auto& quests = Game().Resolve<IWeeklyQuestsProgressHandler>();
+    EXPECT_FALSE(quests.IsWeeklyQuestCompleted(2)) << "counted progress waits for the window";
+    const int coins = Count(InventoryType::Coins);
+    const int hammers = Count(InventoryType::BoosterHammer);
+
+    ASSERT_TRUE(OpenAndPickUp());
+    EXPECT_TRUE(quests.IsWeeklyQuestCompleted(2));
+    EXPECT_TRUE(quests.IsWeeklyQuestCompleted(9));
+    EXPECT_FALSE(quests.IsWeeklyQuestCompleted(14));
+    EXPECT_EQ(quests.GetOverallQuestsProgress(), std::make_pair(3, 4));
+    EXPECT_EQ(Count(InventoryType::Coins), coins + 150) << "the chests at 25 and 50 percent";
+    EXPECT_EQ(Count(InventoryType::BoosterHammer), hammers + 1);
+    auto& chests = Game().Resolve<IWeeklyQuestsChestsHandler>();
+    EXPECT_TRUE(chests.IsChestOpened(1));
+    EXPECT_TRUE(chests.IsChestOpened(2));
+    EXPECT_FALSE(chests.IsChestOpened(3));
+    EXPECT_TRUE(Game().Resolve<IWeeklyQuestsHandler>().SavedInfo().ResettableSavedInfo.SeenByUser);
+    EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
+
+    ASSERT_TRUE(Send("tap Close")["ok"]);
+    KillAndRelaunch(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    const int relaunched = Count(InventoryType::Coins);
+    ASSERT_TRUE(OpenAndPickUp());
+    EXPECT_EQ(Count(InventoryType::Coins), relaunched) << "nothing is paid twice";
+    EXPECT_EQ(Game().Resolve<IWeeklyQuestsProgressHandler>().GetOverallQuestsProgress(), std::make_pair(3, 4));
+}
+
+}  // namespace
+}  // namespace plumerin
