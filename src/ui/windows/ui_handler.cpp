@@ -20,7 +20,10 @@ bool IsBlank(std::string_view text) {
 
 }  // namespace
 
-void UIHandler::Load(const TemplateAttributes& attributes) { _windowsRootPath = attributes.String("windowsRoot"); }
+void UIHandler::Load(const TemplateAttributes& attributes) {
+    _windowsRootPath = attributes.String("windowsRoot");
+    _coversRootPath = attributes.String("coversRoot");
+}
 
 void UIHandler::Construct(SignalBus& signalBus, UIBuilderFactory& uiBuilderFactory, IAssetsLoader& assetsLoader,
                           TemplateLibrary& templates) {
@@ -101,6 +104,9 @@ std::shared_ptr<UIWindow> UIHandler::CreateInstance(TypeId windowType, const Fet
         [self = Handle<UIHandler>(this), closed = std::weak_ptr<UIWindow>(window), address = fetched.Address] {
             if (self) self->OnWindowClosed(closed, address);
         });
+    // A loading screen is drawn over the bars and the effects, and over every window opened while it stands.
+    if (window->StaysOnTop() && !_coversRootPath.empty())
+        window->Object().SetParent(&RequireNode(Object(), _coversRootPath));
     TryFire<UIWindowWillAppearSignal>(*window);
     return window;
 }

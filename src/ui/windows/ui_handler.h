@@ -33,6 +33,7 @@ public:
     static constexpr std::string_view PackedWindowsFolder = "Windows/";
 
     // `windowsRoot`: the path of the object every window is created under (this object by default).
+    // `coversRoot`: the object windows that stay on top are moved under, above the bars and the effects.
     void Load(const TemplateAttributes& attributes);
     void Construct(SignalBus& signalBus, UIBuilderFactory& uiBuilderFactory, IAssetsLoader& assetsLoader,
                    TemplateLibrary& templates);
@@ -108,6 +109,7 @@ private:
     static Task<void> Raise(WindowNotAvailableException error);
 
     std::string _windowsRootPath;
+    std::string _coversRootPath;
     std::vector<Handle<UIWindow>> _existingWindows;
     // The creations whose template is still loading, by window type; each ends when its window is in the stack.
     std::unordered_map<TypeId, CompletionSource<>> _pending;

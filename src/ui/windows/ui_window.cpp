@@ -15,6 +15,7 @@ void UIWindow::Load(const TemplateAttributes& attributes) {
     _closeAnimatorPath = attributes.String("closeAnimator");
     _safeAreaPath = attributes.String("safeArea");
     _closeButtonPaths = attributes.Paths("closeButtons");
+    _staysOnTop = attributes.Bool("staysOnTop", false);
 }
 
 // Once per window: the paths are spent, so a second opening does not close twice per click.

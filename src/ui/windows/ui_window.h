@@ -35,7 +35,8 @@ class UIWindow : public Component, public IWindow {
 public:
     // `openAnimator`, `closeAnimator`: paths of the animators (by default the first on this object, or a bare one);
     // `safeArea`: the path of the panel fitted to the safe area; `closeButtons`: paths of the buttons whose click
-    // closes the window, comma-separated, for windows whose way out is all the behaviour they have.
+    // closes the window, comma-separated, for windows whose way out is all the behaviour they have; `staysOnTop`:
+    // the window is drawn over, and takes the touches of, every window opened while it stands.
     void Load(const TemplateAttributes& attributes);
 
     // The exact type of the window, which names its template and its signals.
@@ -59,6 +60,8 @@ public:
     // A close has begun and not yet failed.
     bool IsClosing() const { return _closing.has_value(); }
     bool HasClosed() const { return _windowClosedSource.IsDone(); }
+    // A loading screen covers the screen being prepared under it, though that screen is the newer window.
+    bool StaysOnTop() const { return _staysOnTop; }
 
     // The closing hook raises it once; the connection lasts as long as the window.
     void SubscribeClosed(std::function<void()> handler);
@@ -87,6 +90,7 @@ private:
     std::string _closeAnimatorPath;
     std::string _safeAreaPath;
     std::vector<std::string> _closeButtonPaths;
+    bool _staysOnTop = false;
     ConnectionGroup _closeButtons;
     Handle<UIWindowAnimator> _openAnimator;
     Handle<UIWindowAnimator> _closeAnimator;
