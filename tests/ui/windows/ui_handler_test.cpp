@@ -69,6 +69,28 @@ TEST_F(WindowTest, TemplatesComeFromTheLoaderFirstThenThePackedFolder) {
                                          "Tutorials/OtherWindow/OtherWindow.prefab", "Windows/SampleWindow"}));
 }
 
+// A loading screen covers the screen prepared under it: the window opened after it is the current one, but is
+// drawn beneath it and cannot be pressed until it goes.
+TEST_F(WindowTest, AWindowThatStaysOnTopCoversTheWindowsOpenedWhileItStands) {
+    loader->Templates["Tutorials/OtherWindow/OtherWindow.prefab"] = templates->Get("Windows/OtherCover");
+    Detach(Handler().CreateWindow<OtherWindow>(true, "Tutorials/"));
+    auto opened = Handler().CreateWindow<SampleWindow>(true);
+    const auto sample = Result(opened);
+    ASSERT_NE(sample, nullptr);
+    EXPECT_EQ(Handler().CurrentWindow(), sample);
+    canvas->Refresh();
+    const auto& confirm = RequireNode(canvas->Object(), "Windows/SampleWindow/Body/Confirm");
+    const auto* hit = canvas->HitTest(confirm.GetComponent<RectTransform>()->Rect().Center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->Name(), "Catcher") << "the cover takes the touch";
+    Tap("Windows/SampleWindow/Body/Confirm");
+    EXPECT_FALSE(sample->IsClosing()) << "nothing under the cover is pressed";
+    Detach(Handler().CloseWindow<OtherWindow>(true));
+    Frames(0.1f);
+    Tap("Windows/SampleWindow/Body/Confirm");
+    EXPECT_TRUE(sample->IsClosing()) << "the window takes its touches once the cover has gone";
+}
+
 TEST_F(WindowTest, AMissingTemplateFailsTheRequestAndPushesNothing) {
     class LostWindow final : public UIWindow {
     public:
