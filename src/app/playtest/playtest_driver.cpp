@@ -262,6 +262,8 @@ std::string PlaytestDriver::NotTakingInput(std::string_view name) {
     if (top->IsClosing()) return "it is closing";
     if (!top->IsOpen()) return "it is still opening";
     if (container.Resolve<UIBlocker>().IsBlocking()) return "input is blocked";
+    for (const auto& window : container.Resolve<UIHandler>().OpenWindows())
+        if (window != top && window->StaysOnTop()) return window->WindowName() + " covers it";
     if (!TakesPointer(top->Object())) return "it takes no input";
     return {};
 }

@@ -122,7 +122,8 @@ LayoutSizes Canvas::Measure(SceneObject& object) {
 
 // Top down: rects, then what the ancestors impose, then the children.
 void Canvas::Place(SceneObject& object, Frame frame, const UiRect* given) {
-    if (!object.IsActiveSelf()) return;
+    // An object destroyed this frame is gone for the player already: it neither draws nor takes a touch.
+    if (!object.IsActiveSelf() || object.IsDestroying()) return;
     auto* transform = object.GetComponent<RectTransform>();
     if (transform) {
         UiRect layout =

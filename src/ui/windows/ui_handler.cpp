@@ -104,9 +104,7 @@ std::shared_ptr<UIWindow> UIHandler::CreateInstance(TypeId windowType, const Fet
         [self = Handle<UIHandler>(this), closed = std::weak_ptr<UIWindow>(window), address = fetched.Address] {
             if (self) self->OnWindowClosed(closed, address);
         });
-    // A loading screen is drawn over the bars and the effects, and over every window opened while it stands.
-    if (window->StaysOnTop() && !_coversRootPath.empty())
-        window->Object().SetParent(&RequireNode(Object(), _coversRootPath));
+    PlaceAmongCovers(*window);
     TryFire<UIWindowWillAppearSignal>(*window);
     return window;
 }
@@ -116,6 +114,7 @@ void UIHandler::OnWindowClosed(const std::weak_ptr<UIWindow>& closed, const std:
     const auto window = closed.lock();
     if (!window) return;
     std::erase_if(_existingWindows, [&](const Handle<UIWindow>& entry) { return entry.Get() == window.get(); });
+    if (window->StaysOnTop()) ReturnFromCovers(window->Object());
     TryFire<UIWindowClosedSignal>(*window);
     TryFocusLastWindow(window.get());
 }
@@ -167,6 +166,25 @@ std::vector<std::shared_ptr<UIWindow>> UIHandler::LiveWindows() const {
         if (window && !window->Object().IsDestroying()) windows.push_back(std::move(window));
     }
     return windows;
+}
+
+// A loading screen is drawn over the bars and the effects. While one stands, the screen it prepares (the home or
+// the level) goes beneath it, and any other window (a notice that needs the player) over it.
+void UIHandler::PlaceAmongCovers(UIWindow& window) {
+    if (_coversRootPath.empty()) return;
+    const bool covered = std::ranges::any_of(
+        LiveWindows(), [&](const auto& open) { return open.get() != &window && open->StaysOnTop(); });
+    if (window.StaysOnTop() || (covered && !window.OpensUnderCover()))
+        window.Object().SetParent(&RequireNode(Object(), _coversRootPath));
+}
+
+// With the last loading screen gone, the windows opened over it go back among the others, still over them.
+void UIHandler::ReturnFromCovers(const SceneObject& closed) {
+    if (_coversRootPath.empty()) return;
+    if (std::ranges::any_of(LiveWindows(), [](const auto& open) { return open->StaysOnTop(); })) return;
+    const auto children = RequireNode(Object(), _coversRootPath).Children();
+    for (const auto& child : children)
+        if (child.get() != &closed && !child->IsDestroying()) child->SetParent(&WindowsRoot());
 }
 
 SceneObject& UIHandler::WindowsRoot() const {

@@ -33,7 +33,8 @@ public:
     static constexpr std::string_view PackedWindowsFolder = "Windows/";
 
     // `windowsRoot`: the path of the object every window is created under (this object by default).
-    // `coversRoot`: the object windows that stay on top are moved under, above the bars and the effects.
+    // `coversRoot`: the object loading screens, and the windows opened over them, are moved under: above the bars
+    // and the effects.
     void Load(const TemplateAttributes& attributes);
     void Construct(SignalBus& signalBus, UIBuilderFactory& uiBuilderFactory, IAssetsLoader& assetsLoader,
                    TemplateLibrary& templates);
@@ -93,6 +94,8 @@ private:
     std::shared_ptr<UIWindow> Find(TypeId windowType) const;
     std::vector<std::shared_ptr<UIWindow>> LiveWindows() const;
     SceneObject& WindowsRoot() const;
+    void PlaceAmongCovers(UIWindow& window);
+    void ReturnFromCovers(const SceneObject& closed);
     template <class S, class... Args>
     void TryFire(const Args&... arguments);
 

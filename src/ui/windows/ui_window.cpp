@@ -16,6 +16,7 @@ void UIWindow::Load(const TemplateAttributes& attributes) {
     _safeAreaPath = attributes.String("safeArea");
     _closeButtonPaths = attributes.Paths("closeButtons");
     _staysOnTop = attributes.Bool("staysOnTop", false);
+    _opensUnderCover = attributes.Bool("underCover", false);
 }
 
 // Once per window: the paths are spent, so a second opening does not close twice per click.

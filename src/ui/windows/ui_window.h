@@ -36,7 +36,8 @@ public:
     // `openAnimator`, `closeAnimator`: paths of the animators (by default the first on this object, or a bare one);
     // `safeArea`: the path of the panel fitted to the safe area; `closeButtons`: paths of the buttons whose click
     // closes the window, comma-separated, for windows whose way out is all the behaviour they have; `staysOnTop`:
-    // the window is drawn over, and takes the touches of, every window opened while it stands.
+    // a loading screen, drawn over the bars and over the screens prepared beneath it; `underCover`: a screen that a
+    // loading screen standing when it opens keeps hidden until it goes.
     void Load(const TemplateAttributes& attributes);
 
     // The exact type of the window, which names its template and its signals.
@@ -62,6 +63,7 @@ public:
     bool HasClosed() const { return _windowClosedSource.IsDone(); }
     // A loading screen covers the screen being prepared under it, though that screen is the newer window.
     bool StaysOnTop() const { return _staysOnTop; }
+    bool OpensUnderCover() const { return _opensUnderCover; }
 
     // The closing hook raises it once; the connection lasts as long as the window.
     void SubscribeClosed(std::function<void()> handler);
@@ -91,6 +93,7 @@ private:
     std::string _safeAreaPath;
     std::vector<std::string> _closeButtonPaths;
     bool _staysOnTop = false;
+    bool _opensUnderCover = false;
     ConnectionGroup _closeButtons;
     Handle<UIWindowAnimator> _openAnimator;
     Handle<UIWindowAnimator> _closeAnimator;

@@ -251,7 +251,9 @@ TEST_F(LoadingWindowTest, EachWindowKeepsItsContentInTheSafeAreaAndItsBackdropOn
         SCOPED_TRACE(test.Window);
         test.Open();
         Frames(0.5f);
-        auto* root = canvas->Object().Find(std::string("Windows/") + test.Window);
+        SceneObject* root = nullptr;
+        for (const auto& open : Handler().OpenWindows())
+            if (open->WindowName() == test.Window) root = &open->Object();
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(Require<UIWindow>(*root, "").SafeAreaRectTransform(), &Require<RectTransform>(*root, "SafeArea"));
         const auto rectOf = [&](const char* path, const UiInsets& insets) {

@@ -69,26 +69,35 @@ TEST_F(WindowTest, TemplatesComeFromTheLoaderFirstThenThePackedFolder) {
                                          "Tutorials/OtherWindow/OtherWindow.prefab", "Windows/SampleWindow"}));
 }
 
-// A loading screen covers the screen prepared under it: the window opened after it is the current one, but is
-// drawn beneath it and cannot be pressed until it goes.
-TEST_F(WindowTest, AWindowThatStaysOnTopCoversTheWindowsOpenedWhileItStands) {
+// A loading screen covers the screen prepared under it: the home opened after it is the current window, but is
+// drawn beneath it and cannot be pressed until it goes; a notice opened meanwhile shows over it.
+TEST_F(WindowTest, ALoadingScreenCoversTheScreenItPreparesButNotANotice) {
     loader->Templates["Tutorials/OtherWindow/OtherWindow.prefab"] = templates->Get("Windows/OtherCover");
+    loader->Templates["Tutorials/ParamsWindow/ParamsWindow.prefab"] = templates->Get("Windows/ParamsNotice");
     Detach(Handler().CreateWindow<OtherWindow>(true, "Tutorials/"));
     auto opened = Handler().CreateWindow<SampleWindow>(true);
     const auto sample = Result(opened);
     ASSERT_NE(sample, nullptr);
     EXPECT_EQ(Handler().CurrentWindow(), sample);
-    canvas->Refresh();
-    const auto& confirm = RequireNode(canvas->Object(), "Windows/SampleWindow/Body/Confirm");
-    const auto* hit = canvas->HitTest(confirm.GetComponent<RectTransform>()->Rect().Center());
-    ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(hit->Name(), "Catcher") << "the cover takes the touch";
+    const auto hitAt = [this](std::string_view path) {
+        canvas->Refresh();
+        const auto& node = RequireNode(canvas->Object(), path);
+        const auto* hit = canvas->HitTest(node.GetComponent<RectTransform>()->Rect().Center());
+        return hit ? hit->Name() : std::string();
+    };
+    EXPECT_EQ(hitAt("Windows/SampleWindow/Body/Confirm"), "Catcher") << "the cover takes the touch";
     Tap("Windows/SampleWindow/Body/Confirm");
     EXPECT_FALSE(sample->IsClosing()) << "nothing under the cover is pressed";
+
+    Detach(Handler().CreateWindow<ParamsWindow>(true, "Tutorials/"));
+    EXPECT_EQ(hitAt("Covers/ParamsWindow/Card"), "Card") << "a notice shows over the loading screen";
     Detach(Handler().CloseWindow<OtherWindow>(true));
     Frames(0.1f);
+    EXPECT_EQ(hitAt("Windows/ParamsWindow/Card"), "Card") << "and stays over the home when the cover goes";
+    Detach(Handler().CloseWindow<ParamsWindow>(true));
+    Frames(0.1f);
     Tap("Windows/SampleWindow/Body/Confirm");
-    EXPECT_TRUE(sample->IsClosing()) << "the window takes its touches once the cover has gone";
+    EXPECT_TRUE(sample->IsClosing()) << "the home takes its touches once the cover has gone";
 }
 
 TEST_F(WindowTest, AMissingTemplateFailsTheRequestAndPushesNothing) {
