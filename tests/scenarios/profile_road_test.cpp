@@ -4,6 +4,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/input_field.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/scene/scene_object.h"
 
 namespace plumerin {
 namespace {

@@ -5,6 +5,7 @@
 #include "engine/di/signal_bus.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/scene/scene_object.h"
 #include "home/tutorials/tutorial_service.h"
 #include "scenarios/playtest_fixture.h"
 #include "ui/tutorials/tutorial_views.h"
