@@ -251,7 +251,9 @@ TEST_F(LoadingWindowTest, EachWindowKeepsItsContentInTheSafeAreaAndItsBackdropOn
         SCOPED_TRACE(test.Window);
         test.Open();
         Frames(0.5f);
+        // The loading screens stand under the covers, over every other window.
         auto* root = canvas->Object().Find(std::string("Windows/") + test.Window);
+        if (!root) root = canvas->Object().Find(std::string("Covers/") + test.Window);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(Require<UIWindow>(*root, "").SafeAreaRectTransform(), &Require<RectTransform>(*root, "SafeArea"));
         const auto rectOf = [&](const char* path, const UiInsets& insets) {
