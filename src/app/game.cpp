@@ -17,6 +17,7 @@
 #include "engine/di/signal_bus.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui_components.h"
+#include "engine/gui/rect_transform.h"
 #include "engine/gui/text_drawing.h"
 #include "engine/gui/ui_input.h"
 #include "engine/platform/application_state.h"
@@ -291,6 +292,15 @@ void Game::OnInput(const InputEvent& event) {
 }
 
 EventJournal& Game::Events() { return *_parts->Journal; }
+
+std::optional<UiRect> Game::TextInputArea() const {
+    auto* focused = _parts->Input ? _parts->Input->Focused() : nullptr;
+    if (!focused || !focused->IsActiveAndEnabled()) return std::nullopt;
+    const auto* rect = focused->Object().GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    const UiRect design = rect->Rect();
+    return UiRect::FromMinMax(_parts->Screen->ToWindow(design.Min()), _parts->Screen->ToWindow(design.Max()));
+}
 
 void Game::OnPauseChanged(bool paused) {
     _parts->Paused = paused;

@@ -2,6 +2,7 @@
 // driver hosts it; the simulation runs the same without a GL context.
 #pragma once
 
+#include "engine/gui/ui_rect.h"
 #include "engine/platform/host.h"
 #include "engine/platform/network.h"
 #include "engine/services/ads/house_ads_provider.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace plumerin {
@@ -70,6 +72,7 @@ public:
     bool OnDraw() override;
     bool WantsQuit() const override;
     int TargetFrameRate() const override;
+    std::optional<UiRect> TextInputArea() const override;
 
     Container& ProjectContainer();
     World& GameWorld();

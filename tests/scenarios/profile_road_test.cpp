@@ -1,5 +1,11 @@
 #include "playtest_fixture.h"
 
+#include "app/game.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/input_field.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/scene/scene_object.h"
+
 namespace plumerin {
 namespace {
 
@@ -17,6 +23,16 @@ protected:
             "CurrentLevelIndex": 5, "LocationCoins": 0, "InitialUsername": "Userq7x2k9", "UsernamePopupShown": false})");
     }
     nlohmann::json Profile() const { return nlohmann::json::parse(ReadSave("UserDataSavedInfo.json")); }
+    // The field that has the keyboard, in window pixels.
+    std::optional<UiRect> FocusedField() {
+        auto& screen = driver->CurrentGame().Screen();
+        for (auto* field : screen.Object().GetComponentsInChildren<InputField>()) {
+            if (!field->IsFocused()) continue;
+            const UiRect design = field->Object().GetComponent<RectTransform>()->Rect();
+            return UiRect::FromMinMax(screen.ToWindow(design.Min()), screen.ToWindow(design.Max()));
+        }
+        return std::nullopt;
+    }
     static bool ShowsText(const nlohmann::json& state, const std::string& text) {
         for (const auto& shown : state["texts"])
             if (shown == text) return true;
@@ -32,7 +48,13 @@ TEST_F(ProfileRoadTest, ANewAvatarLeadsToTheNameOfferAndBothReachTheHomePortrait
     auto state = Send("state");
     EXPECT_TRUE(ShowsText(state, "New Avatar!")) << state.dump();
     ASSERT_TRUE(Send("await UsernameChangeWindow")["ok"]) << "the notice leaves by itself, then the offer opens";
+    EXPECT_FALSE(driver->CurrentGame().TextInputArea()) << "no field has the keyboard yet";
     EXPECT_TRUE(Send("tap Name")["ok"]);
+    // The keyboard's composition and candidate list open over the field itself.
+    const auto field = FocusedField();
+    ASSERT_TRUE(field);
+    EXPECT_FALSE(field->Empty());
+    EXPECT_EQ(driver->CurrentGame().TextInputArea(), field);
     for (int i = 0; i < 10; ++i) Send("key backspace");
     Send("type Ир");
     state = Send("state");
@@ -40,6 +62,7 @@ TEST_F(ProfileRoadTest, ANewAvatarLeadsToTheNameOfferAndBothReachTheHomePortrait
     Send("type ина");
     EXPECT_TRUE(Send("tap Submit")["ok"]);
     ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    EXPECT_FALSE(driver->CurrentGame().TextInputArea()) << "the keyboard closes with the field's window";
     EXPECT_EQ(Profile()["Username"], "Ирина");
     EXPECT_EQ(Profile()["InitialUsername"], "Userq7x2k9");
     EXPECT_TRUE(Profile()["UsernamePopupShown"]);

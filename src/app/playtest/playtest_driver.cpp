@@ -25,6 +25,8 @@
 #include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 
+#include <glm/common.hpp>
+#include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -32,6 +34,9 @@
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace plumerin {
 namespace {
@@ -262,8 +267,10 @@ std::string PlaytestDriver::NotTakingInput(std::string_view name) {
     if (top->IsClosing()) return "it is closing";
     if (!top->IsOpen()) return "it is still opening";
     if (container.Resolve<UIBlocker>().IsBlocking()) return "input is blocked";
+    // A loading screen is drawn over the home or level it prepares, though that is the newer window, until it goes.
     for (const auto& window : container.Resolve<UIHandler>().OpenWindows())
-        if (window != top && window->StaysOnTop()) return window->WindowName() + " covers it";
+        if (window != top && window->StaysOnTop() && top->OpensUnderCover())
+            return window->WindowName() + " covers it";
     if (!TakesPointer(top->Object())) return "it takes no input";
     return {};
 }
@@ -274,6 +281,23 @@ PlaytestDriver::Answer PlaytestDriver::Await(std::string_view name) {
     for (auto why = NotTakingInput(name); !why.empty(); why = NotTakingInput(name)) {
         if (_frames >= limit) return Answer::Fail(std::string(name) + " takes no input after 60 game seconds: " + why);
         Step();
+    }
+    // Its buttons may still be sliding in, or a loading screen fading out over them: the window is ready once what
+    // can be pressed stays where it is for a moment (a control that never rests does not hold the wait long).
+    constexpr long StillFrames = 6;
+    constexpr long SettleLimitFrames = 120;
+    const auto pressable = [this] {
+        std::vector<std::pair<std::string, glm::ivec2>> found;
+        for (const auto& control : PressableControls(_game->Screen()))
+            found.emplace_back(control.Path, glm::ivec2(glm::round(control.Center)));
+        return found;
+    };
+    auto last = pressable();
+    for (long still = 0, frame = 0; still < StillFrames && frame < SettleLimitFrames; ++frame) {
+        Step();
+        auto now = pressable();
+        still = now == last && !now.empty() ? still + 1 : 0;
+        last = std::move(now);
     }
     return {};
 }

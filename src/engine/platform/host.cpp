@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -145,14 +146,31 @@ bool Host::Pump(HostClient& client) {
     return true;
 }
 
+void Host::FollowTextInput(const HostClient& client) {
+    const auto area = client.TextInputArea();
+    if (area == _textArea) return;
+    _textArea = area;
+    if (!area) {
+        SDL_StopTextInput();
+        return;
+    }
+    SDL_Rect rect{static_cast<int>(std::floor(area->X)), static_cast<int>(std::floor(area->Y)), 0, 0};
+    rect.w = std::max(1, static_cast<int>(std::ceil(area->Right())) - rect.x);
+    rect.h = std::max(1, static_cast<int>(std::ceil(area->Bottom())) - rect.y);
+    SDL_SetTextInputRect(&rect);
+    if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+}
+
 void Host::Run(HostClient& client) {
-    SDL_StartTextInput();
+    // The desktop starts with text input on; typing reaches the game only while a field takes it.
+    SDL_StopTextInput();
     client.OnResize(_window.Size(), _window.DrawableSize());
     double previous = Seconds(SDL_GetPerformanceCounter());
     while (Pump(client) && !client.WantsQuit()) {
         const double now = Seconds(SDL_GetPerformanceCounter());
         client.OnFrame(std::min(now - previous, _options.MaxDeltaSeconds));
         previous = now;
+        FollowTextInput(client);
         if (client.OnDraw()) _window.Present();
         // Keep to the frame rate also when vsync is off or nothing was drawn.
         const double frameSeconds = 1.0 / std::max(1, client.TargetFrameRate());

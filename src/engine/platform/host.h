@@ -2,8 +2,11 @@
 #pragma once
 
 #include "engine/gui/input_event.h"
+#include "engine/gui/ui_rect.h"
 
 #include <glm/vec2.hpp>
+
+#include <optional>
 
 namespace plumerin {
 
@@ -24,6 +27,9 @@ public:
     // True once the game itself asked to quit.
     virtual bool WantsQuit() const { return false; }
     virtual int TargetFrameRate() const { return 60; }
+    // The focused text field, in window pixels, or nothing while no field takes text. The platform keyboard is
+    // open only meanwhile, with its composition and candidate list placed at the field.
+    virtual std::optional<UiRect> TextInputArea() const { return std::nullopt; }
 };
 
 struct HostOptions {
@@ -41,11 +47,14 @@ public:
 private:
     // Returns false when the platform asked to quit.
     bool Pump(HostClient& client);
+    // Opens, moves or closes the platform keyboard to follow the focused field.
+    void FollowTextInput(const HostClient& client);
 
     Window& _window;
     HostOptions _options;
     bool _focused = true;
     bool _paused = false;
+    std::optional<UiRect> _textArea;
 };
 
 }  // namespace plumerin

@@ -169,17 +169,24 @@ Task<void> AwaitRaise(Event<Args...>& event, CancellationToken token, std::funct
 
 GroundTile* GetGroundTile(const GridGenerator& grid, hex::Offset centre) {
     std::vector<GroundTile*> candidates;
+    const auto& hexes = grid.HexagonalGrid();
+    const auto from = hexes.ToCubic(centre);
+    // The rings reach every candidate by this radius, however far from the board the centre lies.
+    int farthest = 0;
     for (const auto& cell : grid.GroundTiles()) {
-        if (cell && IsFree(*cell)) candidates.push_back(cell.get());
+        if (!cell || !IsFree(*cell)) continue;
+        candidates.push_back(cell.get());
+        const auto to = hexes.ToCubic(cell->Coordinate());
+        farthest = std::max({farthest, std::abs(to.X - from.X), std::abs(to.Y - from.Y), std::abs(to.Z - from.Z)});
     }
-    for (int radius = 0; !candidates.empty(); ++radius) {
+    for (int radius = 0; !candidates.empty() && radius <= farthest; ++radius) {
         GroundTile* best = nullptr;
         int bestCount = -1;
         std::vector<hex::Offset> ring;
         if (radius == 0) {
             ring.push_back(centre);
         } else {
-            for (const auto offset : grid.HexagonalGrid().GetNeighborsRing(centre, radius)) ring.push_back(offset);
+            for (const auto offset : hexes.GetNeighborsRing(centre, radius)) ring.push_back(offset);
         }
         for (const auto offset : ring) {
             auto* cell = grid.FindCell(offset);
@@ -193,8 +200,6 @@ GroundTile* GetGroundTile(const GridGenerator& grid, hex::Offset centre) {
             }
         }
         if (best) return best;
-        // Far beyond the board every ring is empty: the candidates left are unreachable from here.
-        if (radius > static_cast<int>(grid.GroundTiles().size()) + 2) break;
     }
     return nullptr;
 }

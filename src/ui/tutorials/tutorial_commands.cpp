@@ -72,6 +72,9 @@ Task<void> ShowPointerCommand::Execute() {
     SceneObject* target = nullptr;
     TutorialPointer* pointer = nullptr;
     if (!TryFindTarget(_data.TargetMarkerName, target) || !TrySetupComponent(pointer)) co_return;
+    // Shown first, so the pulse and pointer made below come alive (injected) as they are made and start playing;
+    // all of it happens before the next frame is drawn.
+    pointer->Show();
     if (!_data.PulseViewTemplate.empty()) {
         pointer->SetPulseView(_data.PulseViewTemplate);
         if (auto* pulse = pointer->PulseObject()) pulse->GetTransform().SetLocalPosition({_data.Position, 0.0f});
@@ -101,7 +104,6 @@ Task<void> ShowPointerCommand::Execute() {
         own->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         own->SetPosition(aim->Rect().Center() - parentRect->Rect().Min());
     }
-    pointer->Show();
 }
 
 Task<void> WaitForClickCommand::Execute() {

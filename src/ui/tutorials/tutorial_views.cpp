@@ -329,7 +329,12 @@ BaseTutorialView* TutorialComponentsService::GetOrCreate(TypeId kind, bool creat
     auto instance = _components.Instantiate(_templates.Get(name));
     auto* view = instance->GetComponent<BaseTutorialView>();
     auto& parent = view->NeedSafeArea ? _canvas.CanvasSafeAreaTransform() : _canvas.CanvasTransform();
+    // A view is set up before a step shows it (the pointer makes its pointer first), so it comes alive once under
+    // its parent, which injects it, and then keeps its template's hidden state.
+    const bool shown = instance->IsActiveSelf();
+    instance->SetActive(true);
     parent.AddChild(instance);
+    instance->SetActive(shown);
     _views.emplace_back(view);
     return view;
 }
