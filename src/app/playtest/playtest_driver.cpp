@@ -269,8 +269,7 @@ std::string PlaytestDriver::NotTakingInput(std::string_view name) {
     if (container.Resolve<UIBlocker>().IsBlocking()) return "input is blocked";
     // A loading screen is drawn over the home or level it prepares, though that is the newer window, until it goes.
     for (const auto& window : container.Resolve<UIHandler>().OpenWindows())
-        if (window != top && window->StaysOnTop() && top->OpensUnderCover())
-            return window->WindowName() + " covers it";
+        if (window != top && window->StaysOnTop() && top->OpensUnderCover()) return window->WindowName() + " covers it";
     if (!TakesPointer(top->Object())) return "it takes no input";
     return {};
 }
