@@ -452,6 +452,8 @@ constexpr std::array<std::string_view, 9> WayOn{"Next", "Claim", "GiveUp", "NoTh
                                                 "Home", "Ok",    "Close",  "TurnOn"};
 // Past the refill of every life.
 constexpr double LivesRefillJumpSeconds = 8.0 * 3600.0;
+// Presses of one control in a row, with no move between, after which it counts as doing nothing.
+constexpr int SamePressLimit = 40;
 // A bot that can neither move nor press anything this long is stuck.
 constexpr double StuckLimitSeconds = 120.0;
 
@@ -482,6 +484,10 @@ bool PlaytestDriver::PressWayOn() {
         const auto found =
             std::find_if(pressable.begin(), pressable.end(), [&](const auto& control) { return control.Name == name; });
         if (found == pressable.end()) continue;
+        // A press that changes nothing is no way on: the bot stops answering it, and is reported stuck in time.
+        _samePresses = found->Path == _lastPress ? _samePresses + 1 : 1;
+        _lastPress = found->Path;
+        if (_samePresses > SamePressLimit) return false;
         PointerAt(found->Center, 0.0);
         return true;
     }
@@ -512,6 +518,7 @@ bool PlaytestDriver::BotStep(const DropChooser& choose, int& moves) {
     const auto& view = CurrentView();
     DragPointer(WindowPixelOf(*_game, SlotWorldPoint(view, drop->Slot)),
                 WindowPixelOf(*_game, CellWorldPoint(view, drop->Column, drop->Row)));
+    _lastPress.clear();
     ++moves;
     return true;
 }

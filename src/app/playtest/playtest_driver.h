@@ -118,6 +118,9 @@ private:
     // The level last started has been played, so once it is no longer played it has ended; cleared when another
     // level is on its way.
     bool _levelSeen = false;
+    // The bot's last press and how often in a row it was made with nothing else done between.
+    std::string _lastPress;
+    int _samePresses = 0;
     ConnectionGroup _levelRoad;
     bool _quit = false;
 };
