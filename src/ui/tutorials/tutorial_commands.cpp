@@ -72,6 +72,9 @@ Task<void> ShowPointerCommand::Execute() {
     SceneObject* target = nullptr;
     TutorialPointer* pointer = nullptr;
     if (!TryFindTarget(_data.TargetMarkerName, target) || !TrySetupComponent(pointer)) co_return;
+    // Shown first: the pointer's template starts inactive, and only an active object is given what it needs to
+    // make its hand and pulse. Nothing is drawn before the call ends, so it appears already in place.
+    pointer->Show();
     if (!_data.PulseViewTemplate.empty()) {
         pointer->SetPulseView(_data.PulseViewTemplate);
         if (auto* pulse = pointer->PulseObject()) pulse->GetTransform().SetLocalPosition({_data.Position, 0.0f});
@@ -101,7 +104,6 @@ Task<void> ShowPointerCommand::Execute() {
         own->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
         own->SetPosition(aim->Rect().Center() - parentRect->Rect().Min());
     }
-    pointer->Show();
 }
 
 Task<void> WaitForClickCommand::Execute() {
