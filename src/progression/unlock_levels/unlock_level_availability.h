@@ -9,7 +9,7 @@
 
 namespace plumerin {
 
-template <class Settings, std::int32_t Settings::*UnlockLevel>
+template <class Settings, std::int32_t Settings::* UnlockLevel>
 class UnlockLevelAvailabilityProvider final : public IFunctionalityAvailabilityProvider {
 public:
     UnlockLevelAvailabilityProvider(ILevelDataHandler& levels, Settings& settings)
