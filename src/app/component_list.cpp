@@ -37,6 +37,7 @@
 #include "level/ui/level_end/level_end_windows.h"
 #include "level/ui/level_end/revive_window.h"
 #include "progression/battle_pass/battle_pass_popups.h"
+#include "progression/battle_pass/battle_pass_tooltips.h"
 #include "progression/battle_pass/battle_pass_window.h"
 #include "progression/chest_opening/chest_open_animation_window.h"
 #include "progression/daily_rewards/daily_rewards_installer.h"
@@ -106,6 +107,9 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<BattlePassStageView>("BattlePassStageView");
     registry.Register<BattlePassRewardInfoView>("BattlePassRewardInfoView");
     registry.Register<BattlePassFinalChestView>("BattlePassFinalChestView");
+    registry.Register<BattlePassTutorialWithUnfoldingStepsView>("BattlePassTutorialWithUnfoldingStepsView");
+    registry.Register<BattlePassTooltipsController>("BattlePassTooltipsController");
+    registry.Register<BattlePassTooltipView>("BattlePassTooltipView");
     registry.Register<BattlePassAnnouncementWindow>("BattlePassAnnouncementWindow");
     registry.Register<BattlePassUnclaimedRewardsWindow>("BattlePassUnclaimedRewardsWindow");
     registry.Register<PageSwipeController>("PageSwipeController");

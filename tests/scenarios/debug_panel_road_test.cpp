@@ -1,6 +1,7 @@
 // The debug panel, reached only through the driver: its tabs show their own pages, and the pages change the game
 // as a developer expects, refusing what names no level or no number.
 #include "contracts/level/level_data.h"
+#include "contracts/progression/battle_pass.h"
 #include "economy/inventory/inventory_controller.h"
 #include "engine/di/container.h"
 #include "playtest_fixture.h"
@@ -16,6 +17,8 @@ protected:
     void OpenPanel() {
         ReturningWithNoticesSeen(5);
         ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+        // The loading screen fades out over home before the panel can be pressed.
+        Send("wait 1");
         ASSERT_TRUE(Send("open DebugPanelWindow")["ok"]);
         ASSERT_TRUE(Send("await DebugPanelWindow")["ok"]);
     }
@@ -89,6 +92,30 @@ TEST_F(DebugPanelRoadTest, TheInventoryPageAddsOnlyWholeNumbers) {
     EXPECT_EQ(Coins(), before + 25);
     EXPECT_TRUE(Send("tap InventoryDebugView/Buttons/Reset")["ok"]);
     EXPECT_EQ(Coins(), 0);
+}
+
+// The season moves on by one won level or by the rest of its stage, and the pass opens over the panel.
+TEST_F(DebugPanelRoadTest, ThePassPageMovesTheSeasonOnAndOpensThePass) {
+    HomePopUpsSeen();
+    ReturningWithNoticesSeen(20);
+    ASSERT_TRUE(ReachHome());
+    Send("wait 1");
+    ASSERT_TRUE(Send("open DebugPanelWindow")["ok"]);
+    ASSERT_TRUE(Send("await DebugPanelWindow")["ok"]);
+    ASSERT_TRUE(Send("tap TabButtons/Game")["ok"]);
+    auto& pass = Game().Resolve<IBattlePassHandler>();
+    ASSERT_TRUE(pass.SavedInfo()->IsBattlePassActive);
+    const auto stage = pass.SavedInfo()->CurrentStageIndex;
+    EXPECT_TRUE(Send("tap BattlePassDebugView/Buttons/Stage")["ok"]);
+    EXPECT_EQ(pass.SavedInfo()->CurrentStageIndex, stage + 1);
+    EXPECT_EQ(pass.SavedInfo()->CurrentResourceLevelsCount, 0);
+    ASSERT_GT(pass.GetConfigInfoForStage(stage + 1)->Resources, 1);
+    EXPECT_TRUE(Send("tap BattlePassDebugView/Buttons/Win")["ok"]);
+    EXPECT_EQ(pass.SavedInfo()->CurrentStageIndex, stage + 1);
+    EXPECT_EQ(pass.SavedInfo()->CurrentResourceLevelsCount, 1);
+    EXPECT_TRUE(Send("tap BattlePassDebugView/Buttons/Open")["ok"]);
+    EXPECT_TRUE(Send("await BattlePassWindow")["ok"]);
+    EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
 }
 
 }  // namespace

@@ -84,6 +84,27 @@ struct BattlePassFinishedSignal : Signal {};
 // The season's completion has reset the record.
 struct BattlePassCompletedSignal : Signal {};
 
+// Taps in the pass window, with where the tooltip should point (interface design pixels).
+struct BattlePassStageRewardsCellClickedSignal : Signal {
+    std::int32_t StageIndex = 0;
+    BattlePassVariationTypes Type = BattlePassVariationTypes::Unknown;
+    float X = 0.0f;
+    float Y = 0.0f;
+};
+struct BattlePassLevelIndexButtonClickedSignal : Signal {
+    std::int32_t StageIndex = 0;
+    float X = 0.0f;
+    float Y = 0.0f;
+};
+struct BattlePassFinalChestViewClickedSignal : Signal {
+    float X = 0.0f;
+    float Y = 0.0f;
+};
+struct BattlePassFinalChestIconClickedSignal : Signal {
+    float X = 0.0f;
+    float Y = 0.0f;
+};
+
 class IBattlePassConfigsProvider {
 public:
     virtual ~IBattlePassConfigsProvider() = default;

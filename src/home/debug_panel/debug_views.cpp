@@ -2,6 +2,7 @@
 
 #include "contracts/ads/ad_handlers.h"
 #include "contracts/level/level_flow.h"
+#include "contracts/progression/battle_pass.h"
 #include "core/configs/remote/remote_config_suffix_handler.h"
 #include "core/haptics/vibrations_player.h"
 #include "core/sounds/saveable_setting_state_handler.h"
@@ -19,6 +20,8 @@
 #include "engine/gui/toggle.h"
 #include "engine/scene/component_registry.h"
 #include "level/data/level_data_handler.h"
+#include "progression/battle_pass/battle_pass_window.h"
+#include "ui/windows/ui_handler.h"
 
 #include <algorithm>
 #include <charconv>
@@ -215,6 +218,21 @@ void InventoryDebugView::Reset() {
     _inventory->SpendInventoryMember(*type, _inventory->GetInventoryMemberCount(*type));
 }
 
+void BattlePassDebugView::BindControls() {
+    OnClick("Buttons/Win", [this] { _battlePass->TryIncreaseResourceCount(); });
+    OnClick("Buttons/Stage", [this] { CompleteStage(); });
+    OnClick("Buttons/Open", [this] { Detach(_windows->CreateWindow<BattlePassWindow>()); });
+}
+
+void BattlePassDebugView::CompleteStage() {
+    const auto stage = _battlePass->SavedInfo()->CurrentStageIndex;
+    const auto* config = _battlePass->GetConfigInfoForStage(stage);
+    if (!config) return;
+    // A stage needs at most its own levels; the bound keeps a season that has stopped counting from spinning.
+    for (std::int32_t won = 0; won <= config->Resources && _battlePass->SavedInfo()->CurrentStageIndex == stage; ++won)
+        _battlePass->TryIncreaseResourceCount();
+}
+
 void LeaguesDebugView::BindControls() {
     OnClick("Buttons/Report", [this] { _leagues->ReportScore(1); });
 }
@@ -284,6 +302,7 @@ void TimeDebugView::BindControls() {
 
 void RegisterDebugViewComponents(ComponentRegistry& registry) {
     registry.Register<DebugButtonVisibilityDebugView>("DebugButtonVisibilityDebugView");
+    registry.Register<BattlePassDebugView>("BattlePassDebugView");
     registry.Register<SavedAppInfoDebugView>("SavedAppInfoDebugView");
     registry.Register<SoundsAndVibrationsDebugView>("SoundsAndVibrationsDebugView");
     registry.Register<AdvertisementTestDebugView>("AdvertisementTestDebugView");

@@ -13,6 +13,8 @@
 namespace plumerin {
 
 class AccountDeletion;
+class IBattlePassHandler;
+class UIHandler;
 class Dropdown;
 class IBannerAdsHandler;
 class IInterstitialAdsHandler;
@@ -131,6 +133,24 @@ private:
     std::optional<InventoryType> ChosenType() const;
     IInventoryController* _inventory = nullptr;
     ILivesDataHandler* _lives = nullptr;
+};
+
+// Moves the season on without playing: one won level, or the rest of the current stage; and opens the pass.
+class BattlePassDebugView final : public DebugControlsView {
+public:
+    void Construct(IBattlePassHandler& battlePass, UIHandler& windows) {
+        _battlePass = &battlePass;
+        _windows = &windows;
+    }
+    // Counts won levels until the stage index moves; nothing once the last stage is done or no season runs.
+    void CompleteStage();
+
+protected:
+    void BindControls() override;
+
+private:
+    IBattlePassHandler* _battlePass = nullptr;
+    UIHandler* _windows = nullptr;
 };
 
 class LeaguesDebugView final : public DebugControlsView {

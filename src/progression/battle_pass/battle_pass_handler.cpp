@@ -57,10 +57,6 @@ std::optional<DateTime> BattlePassConfigsProvider::GetBattlePassStartDate() cons
     return moments->Start;
 }
 
-bool BattlePassAvailabilityProvider::IsFunctionalityAvailable() const {
-    return !_blocked && CurrentLevelIndex(_levels) >= _settings.StartLevelIndex;
-}
-
 BattlePassMissedRewardsSavedInfo BattlePassMissedRewardsHandler::InitializeInfoIfEmpty() {
     return {.Rewards = std::vector<BattlePassVariationRewardInfo>{}};
 }

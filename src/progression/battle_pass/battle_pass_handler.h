@@ -7,6 +7,8 @@
 #include "core/saves/base_save_wrapper.h"
 #include "core/tools/functionality_availability.h"
 #include "engine/async/cancellation.h"
+#include "progression/battle_pass/battle_pass_settings.h"
+#include "progression/unlock_levels/unlock_level_availability.h"
 
 #include <memory>
 
@@ -19,7 +21,6 @@ class ILevelDataHandler;
 class IRealTimeProvider;
 class IRemoteConfigsLoader;
 class OnDemandConfigLoader;
-struct BattlePassSettings;
 
 // The season's three moments from its dates; none when a date is not a calendar date.
 struct BattlePassMoments {
@@ -47,20 +48,8 @@ private:
     std::shared_ptr<BattlePassConfig> _config;
 };
 
-class BattlePassAvailabilityProvider final : public IFunctionalityAvailabilityProvider {
-public:
-    BattlePassAvailabilityProvider(ILevelDataHandler& levels, BattlePassSettings& settings)
-        : _levels(levels), _settings(settings) {}
-
-    bool ExplicitlyBlocked() const override { return _blocked; }
-    void SetExplicitlyBlocked(bool blocked) override { _blocked = blocked; }
-    bool IsFunctionalityAvailable() const override;
-
-private:
-    ILevelDataHandler& _levels;
-    BattlePassSettings& _settings;
-    bool _blocked = false;
-};
+using BattlePassAvailabilityProvider =
+    UnlockLevelAvailabilityProvider<BattlePassSettings, &BattlePassSettings::StartLevelIndex>;
 
 class BattlePassMissedRewardsHandler final : public InitializableSaveWrapper<BattlePassMissedRewardsSavedInfo>,
                                              public IBattlePassMissedRewardsHandler {

@@ -8,6 +8,7 @@
 #include "progression/battle_pass/battle_pass_handler.h"
 #include "progression/battle_pass/battle_pass_popups.h"
 #include "progression/battle_pass/battle_pass_settings.h"
+#include "progression/battle_pass/battle_pass_window.h"
 #include "ui/automatic_actions/automatic_sequence_action.h"
 
 #include <exception>
@@ -18,6 +19,12 @@ void BattlePassInstaller::InstallBindings(Container& container) {
     auto& bus = container.Resolve<SignalBus>();
     if (!bus.IsDeclared<BattlePassFinishedSignal>()) bus.Declare<BattlePassFinishedSignal>();
     if (!bus.IsDeclared<BattlePassCompletedSignal>()) bus.Declare<BattlePassCompletedSignal>();
+    if (!bus.IsDeclared<BattlePassStageRewardsCellClickedSignal>())
+        bus.Declare<BattlePassStageRewardsCellClickedSignal>();
+    if (!bus.IsDeclared<BattlePassLevelIndexButtonClickedSignal>())
+        bus.Declare<BattlePassLevelIndexButtonClickedSignal>();
+    if (!bus.IsDeclared<BattlePassFinalChestViewClickedSignal>()) bus.Declare<BattlePassFinalChestViewClickedSignal>();
+    if (!bus.IsDeclared<BattlePassFinalChestIconClickedSignal>()) bus.Declare<BattlePassFinalChestIconClickedSignal>();
 
     // Project-wide: start-up reads it before the main scene exists.
     BindSettingsAsset<BattlePassSettings>(container, "BattlePassSettings");
@@ -30,6 +37,7 @@ void BattlePassInstaller::InstallBindings(Container& container) {
         .To<BattlePassHandler>()
         .AsSingle();
     container.Bind<IBattlePassConfigsProvider, BattlePassConfigsProvider>().To<BattlePassConfigsProvider>().AsSingle();
+    container.Bind<BattlePassStageViewPool>().ToSelf().AsSingle();
     // Bound to itself only: several features have an availability rule of this one interface.
     container.Bind<BattlePassAvailabilityProvider>().ToSelf().AsSingle();
 

@@ -1,5 +1,6 @@
 #include "progression/battle_pass/battle_pass_window.h"
 
+#include "contracts/level/game_window.h"
 #include "contracts/progression/chest_opening.h"
 #include "core/time/real_time_provider.h"
 #include "economy/rewards/general_rewards_settings.h"
@@ -17,6 +18,7 @@
 #include "engine/tween/tween_runner.h"
 #include "progression/battle_pass/battle_pass_settings.h"
 #include "ui/animators/tween_helpers.h"
+#include "ui/animators/ui_view_animators.h"
 #include "ui/timers/text_timer.h"
 
 #include <algorithm>
@@ -34,6 +36,12 @@ std::string FormatCount(const std::string& format, std::int32_t count) {
     }
 }
 
+// Where a tooltip about an element points: the middle of its top edge, in interface design pixels.
+glm::vec2 TooltipPoint(SceneObject& object) {
+    const auto& rect = Require<RectTransform>(object, "").Rect();
+    return {rect.Center().x, rect.Y};
+}
+
 std::vector<BattlePassVariationRewardInfo> PaidRewards(const BattlePassVariationInfo& variation) {
     std::vector<BattlePassVariationRewardInfo> paid;
     std::ranges::copy_if(variation.Rewards, std::back_inserter(paid), [](const auto& r) { return r.Count > 0; });
@@ -49,6 +57,7 @@ void BattlePassRewardInfoView::Load(const TemplateAttributes& attributes) {
     _chestPath = attributes.String("chest", "Chest");
     _claimPath = attributes.String("claim", "Claim");
     _animatedIconPath = attributes.String("animatedIcon", "Flying");
+    _cardPath = attributes.String("card", "Card");
     _skipChest = attributes.Bool("skipChest", false);
     _appearDisappearDuration = attributes.Float("appearDisappearDuration", _appearDisappearDuration);
     _movementDuration = attributes.Float("movementDuration", _movementDuration);
@@ -56,14 +65,25 @@ void BattlePassRewardInfoView::Load(const TemplateAttributes& attributes) {
     _verticalOffset = attributes.Float("verticalOffset", _verticalOffset);
 }
 
-void BattlePassRewardInfoView::Construct(IChestWithRewardsOpeningHandler& chests, IBattlePassRewardsHandler& rewards,
-                                         GeneralRewardsSettings& icons, TweenRunner& tweens,
-                                         FrameScheduler& scheduler) {
+void BattlePassRewardInfoView::Construct(SignalBus& bus, IChestWithRewardsOpeningHandler& chests,
+                                         IBattlePassRewardsHandler& rewards, GeneralRewardsSettings& icons,
+                                         TweenRunner& tweens, FrameScheduler& scheduler) {
+    _bus = &bus;
     _chests = &chests;
     _rewards = &rewards;
     _icons = &icons;
     _tweens = &tweens;
     _scheduler = &scheduler;
+}
+
+void BattlePassRewardInfoView::OnCreated() {
+    _tap = Require<Button>(Object(), _cardPath).Clicked.Connect([this] { OnCellClicked(); });
+}
+
+void BattlePassRewardInfoView::OnCellClicked() {
+    const auto point = TooltipPoint(Object());
+    _bus->Fire(BattlePassStageRewardsCellClickedSignal{
+        .StageIndex = _stageIndex, .Type = _battlePassVariationInfo.Type, .X = point.x, .Y = point.y});
 }
 
 void BattlePassRewardInfoView::Init(const BattlePassVariationInfo& variation, std::int32_t stageIndex) {
@@ -157,15 +177,27 @@ void BattlePassStageView::Load(const TemplateAttributes& attributes) {
     _numberPath = attributes.String("number", "Number");
     _starPath = attributes.String("star", "Star");
     _cellPaths = attributes.Paths("cells");
+    _numberButtonPath = attributes.String("numberButton", "Track/Badge");
+    _tooltipCenterPath = attributes.String("tooltipCenter", _numberButtonPath);
     _progressFillDuration = attributes.Float("progressFillDuration", _progressFillDuration);
     if (_cellPaths.size() < 2) throw std::invalid_argument("There must be at least 2 Reward Info Views");
 }
 
-void BattlePassStageView::Construct(IBattlePassHandler& battlePass, IBattlePassProgressHandler& progress,
-                                    TweenRunner& tweens) {
+void BattlePassStageView::Construct(SignalBus& bus, IBattlePassHandler& battlePass,
+                                    IBattlePassProgressHandler& progress, TweenRunner& tweens) {
+    _bus = &bus;
     _battlePass = &battlePass;
     _progress = &progress;
     _tweens = &tweens;
+}
+
+void BattlePassStageView::OnCreated() {
+    _tap = Require<Button>(Object(), _numberButtonPath).Clicked.Connect([this] { OnStageNumberClicked(); });
+}
+
+void BattlePassStageView::OnStageNumberClicked() {
+    const auto point = TooltipPoint(RequireNode(Object(), _tooltipCenterPath));
+    _bus->Fire(BattlePassLevelIndexButtonClickedSignal{.StageIndex = _stageIndex, .X = point.x, .Y = point.y});
 }
 
 std::vector<BattlePassRewardInfoView*> BattlePassStageView::Cells() const {
@@ -220,15 +252,35 @@ void BattlePassFinalChestView::Load(const TemplateAttributes& attributes) {
     _checkmarkPath = attributes.String("checkmark", "Checkmark");
     _lockedPath = attributes.String("locked", "Locked");
     _coinsPath = attributes.String("coins", "Coins/Caption");
+    _iconPath = attributes.String("icon", "Chest");
+    _tooltipCenter1Path = attributes.String("tooltipCenter1", "Label");
+    _tooltipCenter2Path = attributes.String("tooltipCenter2", _iconPath);
 }
 
-void BattlePassFinalChestView::Construct(IBattlePassHandler& battlePass, IBattlePassFinalChestHandler& chest,
-                                         BattlePassSettings& settings, FrameScheduler& scheduler, TweenRunner& tweens) {
+void BattlePassFinalChestView::Construct(SignalBus& bus, IBattlePassHandler& battlePass,
+                                         IBattlePassFinalChestHandler& chest, BattlePassSettings& settings,
+                                         FrameScheduler& scheduler, TweenRunner& tweens) {
+    _bus = &bus;
     _battlePass = &battlePass;
     _chest = &chest;
     _settings = &settings;
     _scheduler = &scheduler;
     _tweens = &tweens;
+}
+
+void BattlePassFinalChestView::OnCreated() {
+    _taps.Add(Require<Button>(Object(), "").Clicked.Connect([this] { OnBackgroundClicked(); }));
+    _taps.Add(Require<Button>(Object(), _iconPath).Clicked.Connect([this] { OnIconClicked(); }));
+}
+
+void BattlePassFinalChestView::OnBackgroundClicked() {
+    const auto point = TooltipPoint(RequireNode(Object(), _tooltipCenter1Path));
+    _bus->Fire(BattlePassFinalChestViewClickedSignal{.X = point.x, .Y = point.y});
+}
+
+void BattlePassFinalChestView::OnIconClicked() {
+    const auto point = TooltipPoint(RequireNode(Object(), _tooltipCenter2Path));
+    _bus->Fire(BattlePassFinalChestIconClickedSignal{.X = point.x, .Y = point.y});
 }
 
 void BattlePassFinalChestView::Refresh() {
@@ -266,13 +318,15 @@ void BattlePassWindow::Load(const TemplateAttributes& attributes) {
     _timerPath = attributes.Required("timer");
     _finalChestPath = attributes.Required("finalChest");
     _claimAllPath = attributes.Required("claimAll");
+    _infoPath = attributes.String("info");
+    _unfoldingStepsPath = attributes.String("unfoldingSteps");
     _stageRowAddress = attributes.Required("stageRow");
 }
 
 void BattlePassWindow::Construct(IRealTimeProvider& realTime, IBattlePassHandler& battlePass,
                                  BattlePassSettings& settings, IBattlePassFinalChestHandler& finalChest,
                                  IBattlePassProgressHandler& progress, IBattlePassConfigsProvider& configs,
-                                 FrameScheduler& scheduler, TemplateLibrary& templates, ComponentRegistry& components) {
+                                 FrameScheduler& scheduler, BattlePassStageViewPool& pool, Container& container) {
     _realTime = &realTime;
     _battlePass = &battlePass;
     _settings = &settings;
@@ -280,14 +334,32 @@ void BattlePassWindow::Construct(IRealTimeProvider& realTime, IBattlePassHandler
     _progress = &progress;
     _configs = &configs;
     _scheduler = &scheduler;
-    _templates = &templates;
-    _components = &components;
+    _pool = &pool;
+    _container = &container;
 }
 
 void BattlePassWindow::OnCreated() {
     UIWindow::OnCreated();
     RequireNode(Object(), _progressViewPath).SetActive(false);
     RequireNode(Object(), _claimAllPath).SetActive(false);
+    if (!_infoPath.empty()) _info = Require<Button>(Object(), _infoPath).Clicked.Connect([this] { StartTutorial(); });
+}
+
+void BattlePassWindow::OnDestroyed() {
+    _claimAll.Disconnect();
+    _info.Disconnect();
+    UIWindow::OnDestroyed();
+}
+
+void BattlePassWindow::OnOpenAnimationFinished() {
+    UIWindow::OnOpenAnimationFinished();
+    if (const auto tutorials = _container->TryResolveShared<ITutorialStarter>())
+        tutorials->TryStartTutorial(std::string(BattlePassTutorialId), false);
+}
+
+void BattlePassWindow::StartTutorial() {
+    if (_unfoldingStepsPath.empty()) return;
+    Detach(Require<BattlePassTutorialWithUnfoldingStepsView>(Object(), _unfoldingStepsPath).PlayAnimationFlow());
 }
 
 Task<void> BattlePassWindow::OnWindowOpened() {
@@ -313,7 +385,7 @@ void BattlePassWindow::PopulateStages() {
     auto& root = RequireNode(Object(), _stagesRootPath);
     const auto& stages = _configs->Config()->Info;
     for (std::size_t index = 0; index < stages.size(); ++index) {
-        auto row = _components->Instantiate(_templates->Get(_stageRowAddress));
+        auto row = _pool->Spawn(_stageRowAddress);
         root.AddChild(row);
         row->GetTransform().SetLocalScale(glm::vec3(1.0f));
         auto& view = Require<BattlePassStageView>(*row, "");
@@ -355,16 +427,102 @@ void BattlePassWindow::FocusScrollView() {
 void BattlePassWindow::TryShowClaimAllButton() {
     const auto waiting =
         std::ranges::count_if(_stageViews, [](const auto* row) { return row->StageViewHasRewardsToClaim(); });
-    auto& button = RequireNode(Object(), _claimAllPath);
-    const bool show = waiting >= _settings->ClaimAllButtonActivityCount;
-    button.SetActive(show);
-    if (show) _claimAll = Require<Button>(button, "").Clicked.Connect([this] { OnClaimAllButtonClick(); });
+    auto& object = RequireNode(Object(), _claimAllPath);
+    auto& button = Require<Button>(object, "");
+    if (waiting < _settings->ClaimAllButtonActivityCount) {
+        object.SetActive(false);
+        button.SetInteractable(false);
+        return;
+    }
+    object.SetActive(true);
+    Require<UIViewAppearDisappearFadeAnimator>(object, "").AppearImmediately();
+    Detach(Require<UIViewAppearDisappearScaleAnimator>(object, "").Appear());
+    button.SetInteractable(true);
+    _claimAll = button.Clicked.Connect([this] { OnClaimAllButtonClick(); });
 }
 
 void BattlePassWindow::OnClaimAllButtonClick() {
     _claimAll.Disconnect();
     for (auto* row : _stageViews) row->TryClaimAllStageRewards();
-    RequireNode(Object(), _claimAllPath).SetActive(false);
+    Detach(HideClaimAllButton());
+}
+
+// The button stays where it is while it fades, but takes no second press.
+Task<void> BattlePassWindow::HideClaimAllButton() {
+    auto& object = RequireNode(Object(), _claimAllPath);
+    Require<Button>(object, "").SetInteractable(false);
+    const Handle<SceneObject> held(&object);
+    co_await Require<UIViewAppearDisappearFadeAnimator>(object, "").Disappear();
+    if (held) held->SetActive(false);
+}
+
+std::shared_ptr<SceneObject> BattlePassStageViewPool::Spawn(const std::string& address) {
+    return _components.Instantiate(_templates.Get(address));
+}
+
+void BattlePassTutorialWithUnfoldingStepsView::Load(const TemplateAttributes& attributes) {
+    _panelPath = attributes.String("panel");
+    _headerPath = attributes.Required("header");
+    _stepPaths = attributes.Paths("steps");
+    _closePath = attributes.Required("close");
+    _headerOffset = attributes.Vec2("headerOffset", _headerOffset);
+    _headerDuration = attributes.Float("headerDuration", _headerDuration);
+    _stepDuration = attributes.Float("stepDuration", _stepDuration);
+    _punchDuration = attributes.Float("punchDuration", _punchDuration);
+    _punchVibrato = attributes.Int("punchVibrato", _punchVibrato);
+    _punch = attributes.Float("punch", _punch);
+}
+
+void BattlePassTutorialWithUnfoldingStepsView::OnCreated() {
+    _close = Require<Button>(Object(), _closePath).Clicked.Connect([this] { Hide(); });
+    Hide();
+}
+
+bool BattlePassTutorialWithUnfoldingStepsView::IsShown() const {
+    return RequireNode(Object(), _panelPath).IsActiveSelf();
+}
+
+void BattlePassTutorialWithUnfoldingStepsView::Hide() { RequireNode(Object(), _panelPath).SetActive(false); }
+
+// Everything starts hidden; the header slides from its offset, then each step fades and pops in and gives a small
+// punch as it lands, and only then can the panel be closed.
+Task<void> BattlePassTutorialWithUnfoldingStepsView::PlayAnimationFlow() {
+    auto& panel = RequireNode(Object(), _panelPath);
+    auto& close = RequireNode(Object(), _closePath);
+    auto& header = RequireNode(Object(), _headerPath);
+    auto& group = Require<CanvasGroup>(panel, "");
+    auto& headerRect = Require<RectTransform>(header, "");
+    if (!panel.IsActiveSelf()) _headerHome = headerRect.Position();
+    panel.SetActive(true);
+    group.Interactable = false;
+    headerRect.SetPosition(_headerHome + _headerOffset);
+    for (const auto& path : _stepPaths) {
+        auto& step = RequireNode(Object(), path);
+        _tweens->KillTweensOf(&step);
+        step.GetTransform().SetLocalScale(glm::vec3(0.0f));
+        Require<CanvasGroup>(step, "").Alpha = 0.0f;
+    }
+    Require<CanvasGroup>(close, "").Alpha = 0.0f;
+
+    const glm::vec2 home = _headerHome;
+    co_await _tweens
+        ->To<glm::vec2>([&headerRect] { return headerRect.Position(); },
+                        [&headerRect](const glm::vec2& value) { headerRect.SetPosition(value); }, home, _headerDuration)
+        .SetEase(Ease::OutCubic)
+        .SetTarget(header)
+        .WaitOrKill(DestroyToken());
+    for (const auto& path : _stepPaths) {
+        auto& step = RequireNode(Object(), path);
+        FadeCanvasGroup(*_tweens, Require<CanvasGroup>(step, ""), 1.0f, _stepDuration);
+        co_await _tweens->Scale(step, 1.0f, _stepDuration)
+            .SetEase(Ease::OutBack)
+            .SetTarget(step)
+            .WaitOrKill(DestroyToken());
+        _tweens->PunchScale(step, glm::vec3(_punch), _punchDuration, _punchVibrato, 1.0f).SetTarget(step);
+    }
+    co_await FadeCanvasGroup(*_tweens, Require<CanvasGroup>(close, ""), 1.0f, _headerDuration)
+        .WaitOrKill(DestroyToken());
+    group.Interactable = true;
 }
 
 }  // namespace plumerin

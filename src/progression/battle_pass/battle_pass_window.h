@@ -10,11 +10,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plumerin {
 
+inline constexpr std::string_view BattlePassTutorialId = "BattlePass";
+
 class ComponentRegistry;
+class Container;
 class FrameScheduler;
 class IChestWithRewardsOpeningHandler;
 class IRealTimeProvider;
@@ -24,21 +28,27 @@ struct BattlePassSettings;
 struct GeneralRewardsSettings;
 
 // One track of one stage: its one reward, or a chest for several; its claim button once the stage is complete;
-// the checkmark once claimed.
+// the checkmark once claimed. A tap on the card asks for its tooltip.
 class BattlePassRewardInfoView final : public Component {
 public:
-    // `icon`, `caption`, `checkmark`, `chest`, `claim`, `animatedIcon`: paths; `skipChest`: the claim button's
-    // flag; `appearDisappearDuration`, `movementDuration`, `awaitBeforeDisappearance`, `verticalOffset`.
+    // `icon`, `caption`, `checkmark`, `chest`, `claim`, `animatedIcon`, `card` (the tap target): paths;
+    // `skipChest`: the claim button's flag; `appearDisappearDuration`, `movementDuration`,
+    // `awaitBeforeDisappearance`, `verticalOffset`.
     void Load(const TemplateAttributes& attributes);
-    void Construct(IChestWithRewardsOpeningHandler& chests, IBattlePassRewardsHandler& rewards,
+    void Construct(SignalBus& bus, IChestWithRewardsOpeningHandler& chests, IBattlePassRewardsHandler& rewards,
                    GeneralRewardsSettings& icons, TweenRunner& tweens, FrameScheduler& scheduler);
 
     void Init(const BattlePassVariationInfo& variation, std::int32_t stageIndex);
     bool ViewReadyToClaim() const;
     void OnButtonClick(bool skipChestAnimation);
+    void OnCellClicked();
 
 protected:
-    void OnDestroyed() override { _claim.Disconnect(); }
+    void OnCreated() override;
+    void OnDestroyed() override {
+        _claim.Disconnect();
+        _tap.Disconnect();
+    }
 
 private:
     Task<void> PlaySingleRewardAnimation();
@@ -50,6 +60,7 @@ private:
     std::string _chestPath;
     std::string _claimPath;
     std::string _animatedIconPath;
+    std::string _cardPath;
     bool _skipChest = false;
     float _appearDisappearDuration = 0.2f;
     float _movementDuration = 0.5f;
@@ -58,26 +69,34 @@ private:
     BattlePassVariationInfo _battlePassVariationInfo;
     std::int32_t _stageIndex = 0;
     int _rewardsCount = 0;
+    SignalBus* _bus = nullptr;
     IChestWithRewardsOpeningHandler* _chests = nullptr;
     IBattlePassRewardsHandler* _rewards = nullptr;
     GeneralRewardsSettings* _icons = nullptr;
     TweenRunner* _tweens = nullptr;
     FrameScheduler* _scheduler = nullptr;
     ScopedConnection _claim;
+    ScopedConnection _tap;
 };
 
-// One stage row.
+// One stage row. A tap on its number asks for the stage's tooltip.
 class BattlePassStageView final : public Component {
 public:
     // `lamps` (paths), `lampIcons` (two sprites: even and odd rows), `slider`, `number`, `star`, `cells` (paths,
-    // free track first), `progressFillDuration`.
+    // free track first), `numberButton` and `tooltipCenter` (paths), `progressFillDuration`.
     void Load(const TemplateAttributes& attributes);
-    void Construct(IBattlePassHandler& battlePass, IBattlePassProgressHandler& progress, TweenRunner& tweens);
+    void Construct(SignalBus& bus, IBattlePassHandler& battlePass, IBattlePassProgressHandler& progress,
+                   TweenRunner& tweens);
 
     void Init(std::int32_t stageIndex, const BattlePassConfigItem& item);
     void TryClaimAllStageRewards();
     bool StageViewHasRewardsToClaim() const;
     std::vector<BattlePassRewardInfoView*> Cells() const;
+    void OnStageNumberClicked();
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override { _tap.Disconnect(); }
 
 private:
     std::vector<std::string> _lampPaths;
@@ -86,24 +105,88 @@ private:
     std::string _numberPath;
     std::string _starPath;
     std::vector<std::string> _cellPaths;
+    std::string _numberButtonPath;
+    std::string _tooltipCenterPath;
     float _progressFillDuration = 0.5f;
     std::int32_t _stageIndex = 0;
+    SignalBus* _bus = nullptr;
     IBattlePassHandler* _battlePass = nullptr;
     IBattlePassProgressHandler* _progress = nullptr;
     TweenRunner* _tweens = nullptr;
+    ScopedConnection _tap;
 };
 
-// The final chest under the stages: locked until every stage is complete, paid when the window opens then.
+// Makes the stage rows from their template, injected. The rows belong to the window they are put in and die with
+// it, so the pool keeps none of them.
+class BattlePassStageViewPool {
+public:
+    BattlePassStageViewPool(TemplateLibrary& templates, ComponentRegistry& components)
+        : _templates(templates), _components(components) {}
+
+    // A row not yet in any window; the caller parents it.
+    std::shared_ptr<SceneObject> Spawn(const std::string& address);
+
+private:
+    TemplateLibrary& _templates;
+    ComponentRegistry& _components;
+};
+
+// The explanation inside the pass window: a panel whose header slides in, then its steps pop in one after
+// another, then its close button fades in. The whole panel takes no press until it has unfolded.
+class BattlePassTutorialWithUnfoldingStepsView final : public Component {
+public:
+    // `panel`, `header`, `steps` (in order), `close`: paths; `headerOffset`, `headerDuration`, `stepDuration`,
+    // `punchDuration`, `punchVibrato`, `punch`.
+    void Load(const TemplateAttributes& attributes);
+    void Construct(TweenRunner& tweens, FrameScheduler& scheduler) {
+        _tweens = &tweens;
+        _scheduler = &scheduler;
+    }
+
+    Task<void> PlayAnimationFlow();
+    void Hide();
+    bool IsShown() const;
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override { _close.Disconnect(); }
+
+private:
+    std::string _panelPath;
+    std::string _headerPath;
+    std::vector<std::string> _stepPaths;
+    std::string _closePath;
+    glm::vec2 _headerOffset{-500.0f, 0.0f};
+    glm::vec2 _headerHome{0.0f};
+    float _headerDuration = 0.15f;
+    float _stepDuration = 0.25f;
+    float _punchDuration = 0.15f;
+    int _punchVibrato = 20;
+    float _punch = 0.1f;
+    TweenRunner* _tweens = nullptr;
+    FrameScheduler* _scheduler = nullptr;
+    ScopedConnection _close;
+};
+
+// The final chest under the stages: locked until every stage is complete, paid when the window opens then. A tap
+// on its row asks for its tooltip, a tap on the chest for its coins.
 class BattlePassFinalChestView final : public Component {
 public:
-    // `animator` (the opening presentation, hidden), `checkmark`, `locked`, `coins`: paths.
+    // `animator` (the opening presentation, hidden), `checkmark`, `locked`, `coins`, `icon` (the chest's button),
+    // `tooltipCenter1`, `tooltipCenter2`: paths. The row's own button is the background.
     void Load(const TemplateAttributes& attributes);
-    void Construct(IBattlePassHandler& battlePass, IBattlePassFinalChestHandler& chest, BattlePassSettings& settings,
-                   FrameScheduler& scheduler, TweenRunner& tweens);
+    void Construct(SignalBus& bus, IBattlePassHandler& battlePass, IBattlePassFinalChestHandler& chest,
+                   BattlePassSettings& settings, FrameScheduler& scheduler, TweenRunner& tweens);
 
     void Refresh();
     // Waits, shows the chest opening, pays, and lets it close on its own.
     Task<void> OpenFinalChest();
+    void OnBackgroundClicked();
+    void OnIconClicked();
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override { _taps.Clear(); }
 
 private:
     Task<void> CloseAfterDelay();
@@ -112,36 +195,46 @@ private:
     std::string _checkmarkPath;
     std::string _lockedPath;
     std::string _coinsPath;
+    std::string _iconPath;
+    std::string _tooltipCenter1Path;
+    std::string _tooltipCenter2Path;
+    SignalBus* _bus = nullptr;
     IBattlePassHandler* _battlePass = nullptr;
     IBattlePassFinalChestHandler* _chest = nullptr;
     BattlePassSettings* _settings = nullptr;
     FrameScheduler* _scheduler = nullptr;
     TweenRunner* _tweens = nullptr;
+    ConnectionGroup _taps;
 };
 
 class BattlePassWindow final : public UIWindow {
 public:
-    // `stagesRoot`, `scroll`, `progressView` (with `Bar` and `Bar/Caption`), `timer`, `finalChest`, `claimAll`:
+    // `stagesRoot`, `scroll`, `progressView` (with `Bar` and `Bar/Caption`), `timer`, `finalChest`, `claimAll`
+    // (with an appear scale and a disappear fade animator), `info` (the information button), `unfoldingSteps`:
     // paths; `stageRow`: the row's template.
     void Load(const TemplateAttributes& attributes);
     void Construct(IRealTimeProvider& realTime, IBattlePassHandler& battlePass, BattlePassSettings& settings,
                    IBattlePassFinalChestHandler& finalChest, IBattlePassProgressHandler& progress,
-                   IBattlePassConfigsProvider& configs, FrameScheduler& scheduler, TemplateLibrary& templates,
-                   ComponentRegistry& components);
+                   IBattlePassConfigsProvider& configs, FrameScheduler& scheduler, BattlePassStageViewPool& pool,
+                   Container& container);
     TypeId WindowType() const override { return TypeId::Of<BattlePassWindow>(); }
 
     void OnClaimAllButtonClick();
+    void StartTutorial();
     const std::vector<BattlePassStageView*>& StageViews() const { return _stageViews; }
 
 protected:
     void OnCreated() override;
     Task<void> OnWindowOpened() override;
+    void OnOpenAnimationFinished() override;
+    void OnDestroyed() override;
 
 private:
     void PopulateStages();
     void ShowStageProgressView();
     void FocusScrollView();
     void TryShowClaimAllButton();
+    Task<void> HideClaimAllButton();
 
     std::string _stagesRootPath;
     std::string _scrollPath;
@@ -149,6 +242,8 @@ private:
     std::string _timerPath;
     std::string _finalChestPath;
     std::string _claimAllPath;
+    std::string _infoPath;
+    std::string _unfoldingStepsPath;
     std::string _stageRowAddress;
     IRealTimeProvider* _realTime = nullptr;
     IBattlePassHandler* _battlePass = nullptr;
@@ -157,10 +252,11 @@ private:
     IBattlePassProgressHandler* _progress = nullptr;
     IBattlePassConfigsProvider* _configs = nullptr;
     FrameScheduler* _scheduler = nullptr;
-    TemplateLibrary* _templates = nullptr;
-    ComponentRegistry* _components = nullptr;
+    BattlePassStageViewPool* _pool = nullptr;
+    Container* _container = nullptr;
     std::vector<BattlePassStageView*> _stageViews;
     ScopedConnection _claimAll;
+    ScopedConnection _info;
 };
 
 }  // namespace plumerin

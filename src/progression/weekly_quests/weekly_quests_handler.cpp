@@ -39,10 +39,6 @@ WeeklyQuestsConfigsProvider::WeeklyQuestsConfigsProvider(std::shared_ptr<plumeri
                                                          std::shared_ptr<plumerin::WeeklyQuestsBuildConfig> build)
     : _quests(std::move(quests)), _chests(std::move(chests)), _build(std::move(build)) {}
 
-bool WeeklyQuestsAvailabilityProvider::IsFunctionalityAvailable() const {
-    return !_blocked && CurrentLevelIndex(_levels) >= _settings.UnlockLevel;
-}
-
 WeeklyQuestsHandler::WeeklyQuestsHandler(SignalBus& bus, IRealTimeProvider& realTime,
                                          IWeeklyQuestsConfigsProvider& configs, WeeklyQuestKinds& kinds,
                                          WeeklyQuestsSettings& settings, IWeeklyQuestAnalyticsService& analytics,

@@ -10,6 +10,7 @@
 #include "engine/base/event.h"
 #include "engine/di/lifecycle.h"
 #include "engine/di/signal_bus.h"
+#include "progression/unlock_levels/unlock_level_availability.h"
 #include "progression/weekly_quests/weekly_quest_kinds.h"
 #include "progression/weekly_quests/weekly_quests_records.h"
 
@@ -72,20 +73,8 @@ private:
     std::shared_ptr<plumerin::WeeklyQuestsBuildConfig> _build;
 };
 
-// From the unlock level on, read afresh on every call.
-class WeeklyQuestsAvailabilityProvider final : public IFunctionalityAvailabilityProvider {
-public:
-    WeeklyQuestsAvailabilityProvider(ILevelDataHandler& levels, WeeklyQuestsSettings& settings)
-        : _levels(levels), _settings(settings) {}
-    bool ExplicitlyBlocked() const override { return _blocked; }
-    void SetExplicitlyBlocked(bool blocked) override { _blocked = blocked; }
-    bool IsFunctionalityAvailable() const override;
-
-private:
-    ILevelDataHandler& _levels;
-    WeeklyQuestsSettings& _settings;
-    bool _blocked = false;
-};
+using WeeklyQuestsAvailabilityProvider =
+    UnlockLevelAvailabilityProvider<WeeklyQuestsSettings, &WeeklyQuestsSettings::UnlockLevel>;
 
 // The home window's notice of the weekly quests while they are locked: the unlock level, read on every call.
 class WeeklyQuestsContentUnlockNotifier final : public IContentUnlockNotifier {

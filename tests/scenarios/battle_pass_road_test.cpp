@@ -1,0 +1,147 @@
+// The battle pass as a player meets it: the window's bubbles say what each cell, number and chest is, claim-all
+// pays every waiting track once without a chest window, and the season's leftovers come up at home once.
+#include "contracts/progression/battle_pass.h"
+#include "economy/inventory/inventory_controller.h"
+#include "scenarios/playtest_fixture.h"
+
+#include <string>
+
+namespace plumerin {
+namespace {
+
+// Seven stages complete: the first with both tracks claimed, the second with its free track; the season runs on.
+std::string SeasonAtStage7() {
+    std::string claims = R"({"ClaimedRewardsVariations": [1, 2]}, {"ClaimedRewardsVariations": [1]})";
+    for (int stage = 2; stage < 30; ++stage) claims += R"(, {"ClaimedRewardsVariations": []})";
+    return R"({"IsBattlePassActive": true, "CurrentStageIndex": 7, "CurrentResourceLevelsCount": 2,
+        "HasAnnouncementWindowBeenShown": true, "ReadyStageIndices": [],
+        "StartTime": "2020-01-01T00:00:00", "FinishTime": "2999-01-01T09:30:00",
+        "CompletionTime": "2999-01-01T23:59:59", "StagesClaimedRewardsInfos": [)" +
+           claims + "]}";
+}
+
+class BattlePassRoadTest : public PlaytestTest {
+protected:
+    PlaytestOptions AtLevel20() {
+        WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex":20})");
+        WriteSave("DailyRewardsSavedInfo.json", R"({"DailyRewardsWindowShouldOpenAutomatically": false})");
+        return Options();
+    }
+    bool OpenPass() {
+        if (!Send("open BattlePassWindow")["ok"]) return false;
+        // The stages are built, then the claim-all button pops in.
+        Send("wait 1.5");
+        return Send("state")["windows"].back() == "BattlePassWindow";
+    }
+    bool ShowsText(const std::string& text) {
+        const auto state = Send("state");
+        for (const auto& shown : state["texts"])
+            if (shown == text) return true;
+        return false;
+    }
+    int Count(InventoryType type) { return Game().Resolve<IInventoryController>().GetInventoryMemberCount(type); }
+};
+
+TEST_F(BattlePassRoadTest, BubblesExplainCellsNumbersAndTheChestAndAPressElsewhereHidesThem) {
+    WriteSave("BattlePassSavedInfo.json", SeasonAtStage7());
+    Start(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    ASSERT_TRUE(OpenPass());
+
+    // The first row's free reward, claimed; then its number, complete; then the chest at the foot.
+    Send("tap-at 160 330");
+    EXPECT_TRUE(ShowsText("Already collected!"));
+    Send("tap-at 270 310");
+    EXPECT_TRUE(ShowsText("Stage complete!"));
+    EXPECT_FALSE(ShowsText("Already collected!")) << "one bubble at a time";
+    Send("tap-at 110 810");
+    EXPECT_TRUE(
+        ShowsText(std::to_string(Game().Resolve<IBattlePassFinalChestHandler>().CalculateFinalChestCoinsCount())));
+    Send("tap-at 270 900");
+    EXPECT_FALSE(ShowsText("Stage complete!"));
+
+    // Stages not reached yet: one reward is named by the text, several are shown as cells.
+    auto& bus = Game().Resolve<SignalBus>();
+    bus.Fire(BattlePassStageRewardsCellClickedSignal{
+        .StageIndex = 20, .Type = BattlePassVariationTypes::Free, .X = 150.0f, .Y = 400.0f});
+    Send("wait 0.1");
+    EXPECT_TRUE(ShowsText("Win levels to reach this stage!"));
+    bus.Fire(BattlePassStageRewardsCellClickedSignal{
+        .StageIndex = 29, .Type = BattlePassVariationTypes::Gold, .X = 400.0f, .Y = 400.0f});
+    Send("wait 0.1");
+    EXPECT_FALSE(ShowsText("Win levels to reach this stage!"));
+    EXPECT_TRUE(ShowsText("500")) << "the coins of the last gold track, in a cell";
+
+    // A complete stage whose track still waits needs no bubble.
+    bus.Fire(BattlePassStageRewardsCellClickedSignal{
+        .StageIndex = 3, .Type = BattlePassVariationTypes::Free, .X = 150.0f, .Y = 400.0f});
+    Send("wait 0.1");
+    EXPECT_FALSE(ShowsText("500"));
+    EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
+}
+
+TEST_F(BattlePassRoadTest, ClaimAllPaysEveryWaitingTrackOnceWithoutAChestWindow) {
+    WriteSave("BattlePassSavedInfo.json", SeasonAtStage7());
+    Start(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    const int coins = Count(InventoryType::Coins);
+    const int hammers = Count(InventoryType::BoosterHammer);
+    ASSERT_TRUE(OpenPass());
+    ASSERT_TRUE(CanPress(Send("state"), "ClaimAll")) << "six rows wait, five are enough";
+
+    ASSERT_TRUE(Send("tap ClaimAll")["ok"]);
+    Send("wait 1");
+    const auto state = Send("state");
+    EXPECT_EQ(state["windows"].back(), "BattlePassWindow") << "claim-all opens no chest";
+    EXPECT_FALSE(CanPress(state, "ClaimAll"));
+    EXPECT_FALSE(CanPress(state, "Claim"));
+    EXPECT_EQ(Count(InventoryType::Coins), coins + 440) << "stages 3 to 7, both tracks, and nothing claimed before";
+    EXPECT_EQ(Count(InventoryType::BoosterHammer), hammers + 1);
+    auto& rewards = Game().Resolve<IBattlePassRewardsHandler>();
+    for (int stage = 0; stage < 7; ++stage)
+        for (const auto type : {BattlePassVariationTypes::Free, BattlePassVariationTypes::Gold})
+            EXPECT_TRUE(rewards.AreStageVariationRewardsClaimed(stage, type)) << stage;
+    EXPECT_FALSE(rewards.CanStageVariationRewardsBeClaimed(7, BattlePassVariationTypes::Free));
+    EXPECT_TRUE(state["errors"].empty()) << state.dump();
+
+    ASSERT_TRUE(Send("tap Close")["ok"]);
+    KillAndRelaunch(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    const int relaunched = Count(InventoryType::Coins);
+    ASSERT_TRUE(OpenPass());
+    EXPECT_FALSE(CanPress(Send("state"), "ClaimAll"));
+    EXPECT_FALSE(CanPress(Send("state"), "Claim"));
+    EXPECT_EQ(Count(InventoryType::Coins), relaunched);
+}
+
+// The leftovers of a finished season are offered by home's pop-up pass, paid at the tap, and never again.
+TEST_F(BattlePassRoadTest, MissedRewardsComeUpAtHomeOnceAndArePaidAtTheTap) {
+    HomePopUpsSeen();
+    WriteSave("BattlePassMissedRewardsSavedInfo.json", R"({"Rewards": [{"Type": 0, "Count": 120},
+        {"Type": 2, "Count": 2}]})");
+    Start(AtLevel20());
+    bool offered = false;
+    for (int step = 0; step < 30 && !offered; ++step) {
+        Send("wait 0.5");
+        const auto state = Send("state");
+        offered = !state["windows"].empty() && state["windows"].back() == "BattlePassUnclaimedRewardsWindow" &&
+                  !state["blocked"];
+        if (!offered && CanPress(state, "Claim")) Send("tap Claim");
+    }
+    ASSERT_TRUE(offered) << Send("state").dump();
+    const int coins = Count(InventoryType::Coins);
+    const int hammers = Count(InventoryType::BoosterHammer);
+    ASSERT_TRUE(Send("tap Collect")["ok"]);
+    Send("wait 3");
+    EXPECT_EQ(Count(InventoryType::Coins), coins + 120);
+    EXPECT_EQ(Count(InventoryType::BoosterHammer), hammers + 2);
+    EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
+
+    KillAndRelaunch(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    EXPECT_EQ(Count(InventoryType::Coins), coins + 120);
+    EXPECT_FALSE(Shows(Send("state"), "BattlePassUnclaimedRewardsWindow"));
+}
+
+}  // namespace
+}  // namespace plumerin
