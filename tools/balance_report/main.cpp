@@ -234,6 +234,30 @@ std::string Table(const std::vector<LevelFigures>& figures) {
     return out.str();
 }
 
+// The figures of a table written by Table(), to join runs that measured parts of the campaign. A line that is not
+// a level's row of that table is an error naming the file and the line.
+std::vector<LevelFigures> ReadTable(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error(file.string() + " is missing");
+    std::vector<LevelFigures> figures;
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number <= 2) continue;  // the header and its alignment row
+        LevelFigures level;
+        int greedyRate = 0;
+        int randomRate = 0;
+        char end = 0;
+        const int read = std::sscanf(line.c_str(), "| %d | %d%% (%d/%d) | %lf | %d%% (%d/%d) | %lf %c", &level.Level,
+                                     &greedyRate, &level.GreedyWins, &level.GreedyPlays, &level.GreedyMoves,
+                                     &randomRate, &level.RandomWins, &level.RandomPlays, &level.RandomMoves, &end);
+        if (read != 10 || end != '|' || level.Level < 1 || level.GreedyPlays < 1 || level.RandomPlays < 1 ||
+            level.GreedyWins > level.GreedyPlays || level.RandomWins > level.RandomPlays)
+            throw std::runtime_error(Format("{0}:{1}: not a row of a balance table", file.string(), number));
+        figures.push_back(level);
+    }
+    return figures;
+}
+
 // The curve as an SVG drawing: win rates above (greedy and random), median moves below, bands for the targets.
 std::string Curve(const std::vector<LevelFigures>& figures, int seeds) {
     constexpr double Width = 1200;
@@ -283,9 +307,12 @@ std::string Curve(const std::vector<LevelFigures>& figures, int seeds) {
     polyline([&](const LevelFigures& level) { return rateY(level.GreedyRate()); }, "#7339CC");
     polyline([&](const LevelFigures& level) { return movesY(level.RandomMoves); }, "#E2A33A");
     polyline([&](const LevelFigures& level) { return movesY(level.GreedyMoves); }, "#7339CC");
+    // Every level is named while the names fit side by side; past that, every fifth, the hard ones of the saw.
+    const bool crowded = step < 28;
     for (std::size_t i = 0; i < figures.size(); ++i)
-        svg << Format(R"(<text x="{0}" y="{1}" text-anchor="middle" fill="#3B2E5A">{2}</text>)", x(i), movesY(0) + 22,
-                      figures[i].Level);
+        if (!crowded || figures[i].Level % 5 == 0)
+            svg << Format(R"(<text x="{0}" y="{1}" text-anchor="middle" fill="#3B2E5A">{2}</text>)", x(i),
+                          movesY(0) + 22, figures[i].Level);
     svg << Format(R"(<text x="{0}" y="664" text-anchor="middle" fill="#3B2E5A">Level</text>)", (Width + Left) / 2);
     svg << Format(
         R"(<circle cx="{0}" cy="30" r="6" fill="#7339CC"/><text x="{1}" y="35" fill="#3B2E5A">greedy bot</text><circle cx="{2}" cy="30" r="6" fill="#E2A33A"/><text x="{3}" y="35" fill="#3B2E5A">random dropper</text>)",
@@ -294,11 +321,51 @@ std::string Curve(const std::vector<LevelFigures>& figures, int seeds) {
     return svg.str();
 }
 
-// Levels as "1-25" or "7".
-bool ParseRange(const std::string& text, int& first, int& last) {
-    if (std::sscanf(text.c_str(), "%d-%d", &first, &last) == 2) return first >= 1 && last >= first;
-    if (std::sscanf(text.c_str(), "%d", &first) == 1) return (last = first) >= 1;
-    return false;
+// Prints the table and writes balance.md, balance.svg and balance.png into `out`; false when the curve could not
+// be drawn.
+bool WriteReport(const std::vector<LevelFigures>& figures, int seeds, const std::filesystem::path& out) {
+    const auto table = Table(figures);
+    std::fputs(table.c_str(), stdout);
+    std::filesystem::create_directories(out);
+    std::ofstream(out / "balance.md") << table;
+    std::ofstream(out / "balance.svg") << Curve(figures, seeds);
+    const auto svg = (out / "balance.svg").string();
+    const auto png = (out / "balance.png").string();
+    // Fixed arguments and our own file names only: nothing read from outside reaches the command.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl(PLUMERIN_RSVG_CONVERT, PLUMERIN_RSVG_CONVERT, "--format", "png", "--output", png.c_str(), svg.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "balance_report: %s could not be drawn to %s\n", svg.c_str(), png.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Levels as "1-25", "7", or a list of both such as "29-35,108,110", each within 1 to `count`; in order, once each.
+// Empty when the text is none of these.
+std::vector<int> ParseLevels(const std::string& text, int count) {
+    std::vector<int> levels;
+    std::stringstream parts(text);
+    std::string part;
+    while (std::getline(parts, part, ',')) {
+        int first = 0;
+        int last = 0;
+        char extra = 0;
+        if (std::sscanf(part.c_str(), "%d-%d%c", &first, &last, &extra) != 2) {
+            if (std::sscanf(part.c_str(), "%d%c", &first, &extra) != 1) return {};
+            last = first;
+        }
+        if (first < 1 || last < first || last > count) return {};
+        for (int level = first; level <= last; ++level) levels.push_back(level);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    return levels;
 }
 
 }  // namespace
@@ -311,26 +378,41 @@ int main(int argc, char** argv) {
     int jobs = 4;
     std::filesystem::path out = "balance";
     bool quiet = false;
+    std::vector<std::filesystem::path> tables;
     CLI::App app{"Plays every level with the greedy bot and at random, and reports win rates and moves."};
-    app.add_option("--levels", levels, "the levels to play, as 1-25; all of the campaign by default");
+    app.add_option("--levels", levels, "the levels to play, as 1-25 or 29-35,108; all of the campaign by default");
     app.add_option("--seeds", seeds, "plays per level and player")->check(CLI::Range(1, 1000));
     app.add_option("--jobs", jobs, "worker processes at once")->check(CLI::Range(1, 64));
     app.add_option("--out", out, "where balance.md, balance.svg and balance.png go");
     app.add_flag("--quiet", quiet, "no progress line");
+    app.add_option("--join", tables,
+                   "plays nothing: joins balance.md tables of earlier runs, a later table's level over an earlier's, "
+                   "and writes them as one report");
     CLI11_PARSE(app, argc, argv);
     if (std::getenv("DISPLAY") == nullptr) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     try {
+        if (!tables.empty()) {
+            std::map<int, LevelFigures> joined;
+            for (const auto& table : tables)
+                for (const auto& level : ReadTable(table)) joined[level.Level] = level;
+            std::vector<LevelFigures> figures;
+            int most = 1;
+            for (const auto& [number, level] : joined) {
+                figures.push_back(level);
+                most = std::max(most, level.GreedyPlays);
+            }
+            return WriteReport(figures, most, out) ? 0 : 1;
+        }
         const auto assets = ExecutableFolder() / "assets";
         const auto count =
             static_cast<int>(ReadJsonFile(assets / "Configs/Remote/LevelsSequence_RELEASE.json").at("Levels").size());
-        int first = 1;
-        int last = count;
-        if (!levels.empty() && (!ParseRange(levels, first, last) || last > count)) {
-            std::fprintf(stderr, "balance_report: --levels wants a range within 1-%d\n", count);
+        const auto played = ParseLevels(levels.empty() ? Format("1-{0}", count) : levels, count);
+        if (played.empty()) {
+            std::fprintf(stderr, "balance_report: --levels wants ranges within 1-%d, as 1-25 or 29-35,108\n", count);
             return 1;
         }
         std::vector<Job> all;
-        for (int level = first; level <= last; ++level)
+        for (const int level : played)
             for (int seed = 1; seed <= seeds; ++seed)
                 for (const auto who : {Player::Greedy, Player::Random})
                     all.push_back({level, static_cast<std::uint64_t>(seed), who});
@@ -345,27 +427,8 @@ int main(int argc, char** argv) {
                          static_cast<unsigned long long>(result.Of.Seed),
                          result.Of.Who == Player::Greedy ? "greedy" : "random", result.Error.c_str());
         }
-        const auto figures = Summarise(results);
-        const auto table = Table(figures);
-        std::fputs(table.c_str(), stdout);
-        std::filesystem::create_directories(out);
-        std::ofstream(out / "balance.md") << table;
-        std::ofstream(out / "balance.svg") << Curve(figures, seeds);
-        const auto svg = (out / "balance.svg").string();
-        const auto png = (out / "balance.png").string();
-        // Fixed arguments and our own file names only: nothing read from outside reaches the command.
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl(PLUMERIN_RSVG_CONVERT, PLUMERIN_RSVG_CONVERT, "--format", "png", "--output", png.c_str(), svg.c_str(),
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        int status = 0;
-        if (pid < 0 || waitpid(pid, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::fprintf(stderr, "balance_report: %s could not be drawn to %s\n", svg.c_str(), png.c_str());
-            return 1;
-        }
-        return failures == 0 ? 0 : 1;
+        const bool written = WriteReport(Summarise(results), seeds, out);
+        return written && failures == 0 ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "balance_report: %s\n", error.what());
         return 1;

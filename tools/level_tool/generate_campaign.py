@@ -4,10 +4,12 @@ it is. Every candidate is checked by `level_tool check`; one the rules refuse is
 
     tools/level_tool/generate_campaign.py --tool build/release/level_tool --first 29 --last 200 [--out assets/levels]
 
-The same arguments write the same files. Levels are then played by `balance_report` and chosen: the choices
-file (`campaign_choices.txt` beside this script) lists, per level, which draw of the plan was kept ("variant") and
-the score goal it was tuned to ("score"), as `N variant=K score=S`; a level it does not list takes draw 0 and the
-planned score.
+The same arguments write the same files, and a level comes out the same whether it is written alone or with the
+whole range. Levels are then played by `balance_report` and chosen: the choices file (`campaign_choices.txt` beside
+this script) lists, per level, which draw of the plan was kept ("variant"), the score goal it was tuned to
+("score"), and where the start was tuned away from the plan, the share of free cells that start with a pile in
+percent ("piles") and the number of colours ("colours"), as `N variant=K score=S [piles=P] [colours=C]`. A level it
+does not list takes draw 0 and the planned score; an unlisted knob keeps the plan.
 """
 
 import argparse
@@ -115,8 +117,9 @@ NEW_KINDS = {
 }
 
 
-def plan(number):
-    """How hard a level is and what it holds. Every fifth level is a hard one, the next a breather."""
+def plan(number, tuned=None):
+    """How hard a level is and what it holds. Every fifth level is a hard one, the next a breather. `tuned` holds
+    the start the balance report settled on where it differs from the plan."""
     stage = (number - 29) / 171.0          # 0 at the first generated level, 1 at the last
     step = number % 5
     hard = step == 0
@@ -128,6 +131,8 @@ def plan(number):
     level["prefilled"] = 0.18 + 0.22 * stage + (0.12 if hard else 0) - (0.1 if easy else 0)
     level["blockers"] = 1 + int(stage * 2.2) + (1 if hard else 0) - (1 if easy else 0)
     level["score"] = int(round((60 + 110 * stage + (40 if hard else 0) - (25 if easy else 0)) / 5.0)) * 5
+    for knob, value in (tuned or {}).items():
+        level[knob] = value
     return level
 
 
@@ -253,8 +258,8 @@ class Level:
         return placed
 
 
-def build(number, shape, seed, known):
-    knobs = plan(number)
+def build(number, shape, seed, known, tuned=None):
+    knobs = plan(number, tuned)
     rng = random.Random(seed)
     level = Level(number, shape, rng, knobs, NEW_KINDS.get(number), known)
     colours = level.palette()
@@ -375,6 +380,18 @@ def check(tool, text, number):
         return run.returncode == 0, (run.stdout + run.stderr).strip()
 
 
+class Choice:
+    """The kept draw of one level and the knobs tuned on it."""
+
+    def __init__(self, variant=0, score=None, tuned=None):
+        self.variant = variant
+        self.score = score
+        self.tuned = tuned or {}
+
+
+KNOBS = {"variant", "score", "piles", "colours"}
+
+
 def read_choices(path):
     choices = {}
     if not path.exists():
@@ -384,9 +401,24 @@ def read_choices(path):
         if not line:
             continue
         number, *fields = line.split()
-        values = dict(field.split("=", 1) for field in fields)
         try:
-            choices[int(number)] = (int(values.get("variant", 0)), int(values["score"]) if "score" in values else None)
+            values = {}
+            for field in fields:
+                name, equals, value = field.partition("=")
+                if not equals or name not in KNOBS:
+                    raise ValueError(f"'{field}' is not one of {', '.join(sorted(KNOBS))} as name=value")
+                values[name] = int(value)
+            tuned = {}
+            if "piles" in values:
+                if not 0 <= values["piles"] <= 100:
+                    raise ValueError(f"piles={values['piles']} is not a share from 0 to 100")
+                tuned["prefilled"] = values["piles"] / 100.0
+            if "colours" in values:
+                # A hand deals at most four colours, and the board holds none the hands never deal.
+                if not 3 <= values["colours"] <= 4:
+                    raise ValueError(f"colours={values['colours']} is not 3 or 4")
+                tuned["colours"] = values["colours"]
+            choices[int(number)] = Choice(values.get("variant", 0), values.get("score"), tuned)
         except ValueError as fault:
             sys.exit(f"{path}:{place}: {fault}")
     return choices
@@ -406,17 +438,17 @@ def main():
     choices = read_choices(pathlib.Path(args.choices))
 
     shapes = outlines(60, args.seed)
-    known = set()
     out = pathlib.Path(args.out)
     for number in range(args.first, args.last + 1):
-        if number in NEW_KINDS:
-            known.add(NEW_KINDS[number])
-        variant, score = choices.get(number, (0, None))
-        shape = shapes[(number * 37 + variant * 11) % len(shapes)]
+        # Everything introduced up to this level, wherever the range starts.
+        known = {kind for first, kind in NEW_KINDS.items() if first <= number}
+        choice = choices.get(number, Choice())
+        shape = shapes[(number * 37 + choice.variant * 11) % len(shapes)]
         for attempt in range(400):
-            level = build(number, shape, args.seed * 100003 + number * 1009 + variant * 7777 + attempt, known)
-            if score is not None:
-                level.goals = [g for g in level.goals if not g.startswith("score ")] + [f"score {score}"]
+            seed = args.seed * 100003 + number * 1009 + choice.variant * 7777 + attempt
+            level = build(number, shape, seed, known, choice.tuned)
+            if choice.score is not None:
+                level.goals = [g for g in level.goals if not g.startswith("score ")] + [f"score {choice.score}"]
             text = render(level)
             ok, message = check(args.tool, text, number)
             if ok:
