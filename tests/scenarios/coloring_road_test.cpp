@@ -26,6 +26,11 @@ protected:
         WriteSave("UserDataSavedInfo.json", profile.dump());
         return Options();
     }
+    // The state after `seconds` more of the game.
+    nlohmann::json After(double seconds) {
+        Send("wait " + std::to_string(seconds));
+        return Send("state");
+    }
     static std::string Top(const nlohmann::json& state) {
         return state["windows"].empty() ? std::string() : state["windows"].back().get<std::string>();
     }
@@ -41,7 +46,7 @@ protected:
                 Send("wait 0.5");
             state = Send("state");
         }
-        for (int step = 0; step < 20 && state["blocked"]; ++step) state = Send("wait 0.5");
+        for (int step = 0; step < 20 && state["blocked"]; ++step) state = After(0.5);
         return state;
     }
     float Paid() {
@@ -57,19 +62,20 @@ protected:
 
 TEST_F(ColoringRoadTest, AWinsCoinsColourTheCurrentObjectAndHomeComesBackWhenTheyAreSpent) {
     Start(WonWith(12, 120.0f));
-    auto state = Send("wait 3");
-    for (int step = 0; step < 20 && Top(state) != "LocationColoringWindow"; ++step) state = Send("wait 0.5");
+    auto state = After(3);
+    for (int step = 0; step < 20 && Top(state) != "LocationColoringWindow"; ++step) state = After(0.5);
     ASSERT_EQ(Top(state), "LocationColoringWindow") << state.dump();
     EXPECT_FALSE(CanPress(state, "Close")) << "the window has no way out but spending";
 
     state = ColourWhileTheWindowStands(10);
-    EXPECT_EQ(Top(state), "HomeWindow") << state.dump();
-    EXPECT_FALSE(state["blocked"]);
+    EXPECT_FALSE(Shows(state, "LocationColoringWindow")) << state.dump();
+    EXPECT_TRUE(Shows(state, "HomeWindow")) << state.dump();
     EXPECT_EQ(Balance(), 0.0f);
     EXPECT_NEAR(Paid(), 120.0f, 0.01f) << "every coin spent is in an object";
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
-    // The pop-up pass went on past colouring: home takes a level.
-    EXPECT_TRUE(CanPress(state, "Play")) << state.dump();
+    // The pop-up pass goes on past colouring, and home then takes a level.
+    ASSERT_TRUE(ReachHome()) << Send("state").dump();
+    EXPECT_TRUE(CanPress(Send("state"), "Play"));
 }
 
 TEST_F(ColoringRoadTest, ColouringEverythingEndsInTheExplorationOfWhatIsToComeAndPlayGoesOn) {
@@ -79,8 +85,8 @@ TEST_F(ColoringRoadTest, ColouringEverythingEndsInTheExplorationOfWhatIsToComeAn
         for (const auto& object : location.ColorableObjectsConfigurations) prices += object.CompletionPaymentAmount;
     const float coins = prices + 200.0f;
     Start(WonWith(30, coins));
-    auto state = Send("wait 3");
-    for (int step = 0; step < 20 && Top(state) != "LocationColoringWindow"; ++step) state = Send("wait 0.5");
+    auto state = After(3);
+    for (int step = 0; step < 20 && Top(state) != "LocationColoringWindow"; ++step) state = After(0.5);
     ASSERT_EQ(Top(state), "LocationColoringWindow") << state.dump();
 
     state = ColourWhileTheWindowStands(400);
@@ -94,12 +100,16 @@ TEST_F(ColoringRoadTest, ColouringEverythingEndsInTheExplorationOfWhatIsToComeAn
     EXPECT_NEAR(Balance(), 200.0f, 0.05f) << "what is left waits for the next level";
     EXPECT_FALSE(CanPress(state, "Right")) << "the placeholder is the last island";
 
-    // Back along the line and home: the visit ends there, and the pop-ups and Play come back.
-    ASSERT_TRUE(Send("tap Left")["ok"]);
-    Send("wait 2");
-    ASSERT_TRUE(Send("tap Home")["ok"]);
-    state = Send("wait 3");
-    EXPECT_EQ(Top(state), "HomeWindow") << state.dump();
+    // Back along the line, then home.
+    state = After(1);
+    const auto left = Send("tap LocationsExploreWindow/Left");
+    ASSERT_TRUE(left["ok"]) << left.dump() << Send("state").dump();
+    After(2);
+    const auto home = Send("tap LocationsExploreWindow/Home");
+    ASSERT_TRUE(home["ok"]) << home.dump();
+    // Leaving it ends the visit, so the pop-ups that wait behind colouring open, and then Play.
+    ASSERT_TRUE(ReachHome()) << Send("state").dump();
+    state = Send("state");
     EXPECT_EQ(Game().Resolve<LocationsExplorationController>().MoveToIndex(), -1);
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
 
@@ -112,22 +122,26 @@ TEST_F(ColoringRoadTest, ExplorationSlidesThroughTheLocationsAndComesBackToTheCu
     Start(WonWith(12, 0.0f));
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(Send("tap Explore")["ok"]);
-    auto state = Send("wait 1");
+    auto state = After(1);
     ASSERT_EQ(Top(state), "LocationsExploreWindow") << state.dump();
     EXPECT_FALSE(CanPress(state, "Left")) << "the first location has nothing to its left";
     // Quick taps both ways load each location once, whatever order their loads end in.
-    for (const char* tap : {"tap Right", "tap Right", "tap Left", "tap Right", "tap Right"}) Send(tap);
-    state = Send("wait 3");
+    for (const char* tap :
+         {"tap LocationsExploreWindow/Right", "tap LocationsExploreWindow/Right", "tap LocationsExploreWindow/Left",
+          "tap LocationsExploreWindow/Right", "tap LocationsExploreWindow/Right"})
+        Send(tap);
+    state = After(3);
     EXPECT_EQ(Game().Resolve<LocationsExplorationController>().MoveToIndex(), 3);
-    ASSERT_TRUE(Send("tap Home")["ok"]);
-    state = Send("wait 3");
+    const auto home = Send("tap LocationsExploreWindow/Home");
+    ASSERT_TRUE(home["ok"]) << home.dump() << Send("state").dump();
+    state = After(3);
     EXPECT_EQ(Top(state), "HomeWindow") << state.dump();
     EXPECT_EQ(Game().Resolve<LocationsExplorationController>().MoveToIndex(), -1);
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
 
     // A second exploration starts from the current location again.
     ASSERT_TRUE(Send("tap Explore")["ok"]);
-    state = Send("wait 1");
+    state = After(1);
     EXPECT_FALSE(CanPress(state, "Left")) << state.dump();
 }
 

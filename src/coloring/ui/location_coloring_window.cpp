@@ -235,9 +235,9 @@ void LocationColoringWindowFlyingCoinsParticleSystemAnimator::Load(const Templat
 }
 
 void LocationColoringWindowFlyingCoinsParticleSystemAnimator::Construct(TweenRunner& tweens, SignalBus& bus,
-                                                                         ColorableLocationViewProvider& views,
-                                                                         IGameCamerasController& cameras,
-                                                                         ISoundsPlayer& sounds) {
+                                                                        ColorableLocationViewProvider& views,
+                                                                        IGameCamerasController& cameras,
+                                                                        ISoundsPlayer& sounds) {
     FlyingCoinsParticleSystemAnimator::Construct(tweens);
     _bus = &bus;
     _views = &views;
@@ -247,9 +247,8 @@ void LocationColoringWindowFlyingCoinsParticleSystemAnimator::Construct(TweenRun
 
 void LocationColoringWindowFlyingCoinsParticleSystemAnimator::OnEnabled() {
     if (std::exchange(_subscribed, true)) return;
-    auto* root = &Object();
-    while (root->Parent()) root = root->Parent();
-    auto& button = Require<ClickAndHoldButtonHandler>(*root, _buttonPath);
+    auto* window = Object().GetComponentInParent<UIWindow>();
+    auto& button = Require<ClickAndHoldButtonHandler>(window ? window->Object() : Object(), _buttonPath);
     const Handle<ClickAndHoldButtonHandler> held(&button);
     _listening.Add(button.ButtonPressed.Connect([this] { SetUpAndPlay(); }));
     _listening.Add(button.ButtonReleased.Connect([this] { Stop(); }));

@@ -35,12 +35,14 @@ void LocationsExploreWindow::Construct(LocationsExplorationController& explorati
 Task<void> LocationsExploreWindow::OnWindowOpened() {
     _buttons.Add(Require<Button>(Object(), _leftPath).Clicked.Connect([this] { OnSlideLeftButtonClicked(); }));
     _buttons.Add(Require<Button>(Object(), _rightPath).Clicked.Connect([this] { OnSlideRightButtonClicked(); }));
-    _buttons.Add(
-        Require<Button>(Object(), _finishPath).Clicked.Connect([this] { FinishColorableLocationsExplorationButton(); }));
+    _buttons.Add(Require<Button>(Object(), _finishPath).Clicked.Connect([this] {
+        FinishColorableLocationsExplorationButton();
+    }));
     SetSlideButtonsInteractable(true);
     _maxLocationsCount = _config->Count();
     _chosenLocationIndex = _exploration->MoveToIndex();
-    if (_chosenLocationIndex < 0) _chosenLocationIndex = std::max(_config->IndexOf(_current->CurrentColorableLocationInfo().ID), 0);
+    if (_chosenLocationIndex < 0)
+        _chosenLocationIndex = std::max(_config->IndexOf(_current->CurrentColorableLocationInfo().ID), 0);
     ShowChosenLocation();
     co_await UIWindow::OnWindowOpened();
 }

@@ -146,9 +146,8 @@ Task<void> HomeWindow::OnWindowOpened() {
     _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
     _buttons.Add(
         Require<Button>(Object(), "SafeArea/Upper/Settings").Clicked.Connect([this] { SettingsWindowButton(); }));
-    _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Explore").Clicked.Connect([this] {
-        ExploreLocationsButton();
-    }));
+    _buttons.Add(
+        Require<Button>(Object(), "SafeArea/PlayGroup/Explore").Clicked.Connect([this] { ExploreLocationsButton(); }));
     co_await UIWindow::OnWindowOpened();
 }
 
