@@ -211,7 +211,7 @@ Task<void> LocationColoringWindow::ShowLocationSwitchUIView() {
     co_await Require<UIViewAppearDisappearScaleAnimator>(Object(), _progressScalePath).Disappear();
     if (!self) co_return;
     auto& completed = RequireNode(Object(), _completedViewPath);
-    completed.SetActive(true);
+    Detach(Require<UIViewAppearDisappearScaleAnimator>(Object(), _completedScalePath).Appear());
     if (auto* clips = completed.GetComponent<AnimationClipPlayer>())
         Detach(clips->Play(ShowViewTrigger, completed.DestroyToken()));
 }
