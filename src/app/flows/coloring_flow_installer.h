@@ -11,6 +11,10 @@ class LocationColoringFlowInstaller final : public AutoInjectInstaller {
 public:
     void InstallBindings(Container& container) override;
     AutoInjectionPriorities Priority() const override { return AutoInjectionPriorities::Lowest; }
+
+private:
+    static void InstallEditionBindings(Container& container);
+    static void InstallExplorationBindings(Container& container);
 };
 
 }  // namespace plumerin

@@ -454,6 +454,8 @@ constexpr std::array<std::string_view, 9> WayOn{"Next", "Claim", "GiveUp", "NoTh
 constexpr double LivesRefillJumpSeconds = 8.0 * 3600.0;
 // Presses of one control in a row, with no move between, after which it counts as doing nothing.
 constexpr int SamePressLimit = 40;
+// How long the bot holds the colouring button at a time.
+constexpr double ColouringHoldSeconds = 1.5;
 // A bot that can neither move nor press anything this long is stuck.
 constexpr double StuckLimitSeconds = 120.0;
 
@@ -476,6 +478,15 @@ bool PlaytestDriver::PressWayOn() {
         std::ranges::copy_if(pressable, std::back_inserter(onTop),
                              [&](const UiControlInfo& control) { return control.Path.find(own) != std::string::npos; });
         if (!onTop.empty()) pressable = std::move(onTop);
+    }
+    // The colouring button pays while it is held: a press of a second and a half pays two portions.
+    if (top && top->WindowName() == "LocationColoringWindow") {
+        const auto colour =
+            std::ranges::find_if(pressable, [](const auto& control) { return control.Name == "Press"; });
+        if (colour != pressable.end()) {
+            PointerAt(colour->Center, ColouringHoldSeconds);
+            return true;
+        }
     }
     // Home's pop-ups come first: a level started between two of them would have the next one open over it.
     const bool popUpsRunning = container.Resolve<IAutomaticActionsSequenceByPriorityHandler>().IsRunning();

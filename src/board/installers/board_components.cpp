@@ -44,7 +44,7 @@ void RegisterBoardComponents(ComponentRegistry& registry) {
     registry.Register<GemView>("GemView");
     registry.Register<CarTileView>("CarTileView");
     registry.Register<CarView>("CarView");
-    registry.Register<CarExitEffect>("CarExitEffect");
+    registry.Register<OneShotBurstEffect>("OneShotBurstEffect");
     registry.Register<HandController>("HandController");
     registry.Register<HandHolder>("HandHolder");
     registry.Register<TileStackDisappearEffect>("TileStackDisappearEffect");

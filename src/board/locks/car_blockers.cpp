@@ -32,14 +32,14 @@ SceneObject& SceneRootOf(SceneObject& object) {
 
 }  // namespace
 
-// ---- CarExitEffect ----
+// ---- OneShotBurstEffect ----
 
-void CarExitEffect::Load(const TemplateAttributes& attributes) {
+void OneShotBurstEffect::Load(const TemplateAttributes& attributes) {
     _count = attributes.Int("count", _count);
     _lifetime = attributes.Float("lifetime", _lifetime);
 }
 
-void CarExitEffect::OnStart() {
+void OneShotBurstEffect::OnStart() {
     for (auto* emitter : Object().GetComponentsInChildren<ParticleEmitter>())
         emitter->Burst(static_cast<std::size_t>(_count));
     auto remove = [](Handle<SceneObject> effect, FrameScheduler& scheduler, float lifetime) -> Task<void> {

@@ -22,8 +22,9 @@ class ILockedTilesController;
 class SignalBus;
 class TemplateGameLevelView;
 
-// The burst a car leaves where it vanishes: it plays once and then removes itself.
-class CarExitEffect final : public Component {
+// A burst of every particle emitter below it, played once; the object then removes itself. A car leaves one
+// where it vanishes, and the colouring scene one where an object or a location is completed.
+class OneShotBurstEffect final : public Component {
 public:
     // count lifetime
     void Load(const TemplateAttributes& attributes);

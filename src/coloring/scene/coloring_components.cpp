@@ -3,6 +3,8 @@
 #include "coloring/scene/colorable_location.h"
 #include "coloring/scene/colorable_location_view.h"
 #include "coloring/scene/colorable_object.h"
+#include "coloring/ui/location_coloring_window.h"
+#include "coloring/ui/locations_explore_window.h"
 #include "engine/scene/component_registry.h"
 
 namespace plumerin {
@@ -23,6 +25,8 @@ void RegisterColoringComponents(ComponentRegistry& registry) {
         "MovieProjectorColorableObjectAdditionalActionsController");
     registry.Register<MovieScreenColorableObjectAdditionalActionsController>(
         "MovieScreenColorableObjectAdditionalActionsController");
+    RegisterLocationColoringWindowComponents(registry);
+    RegisterLocationsExploreWindowComponents(registry);
 }
 
 }  // namespace plumerin

@@ -1,5 +1,8 @@
 #include "home/home_window/home_window.h"
 
+#include "coloring/config/coloring_config.h"
+#include "coloring/flow/coloring_signals.h"
+#include "coloring/progress/coloring_progress.h"
 #include "contracts/level/level_data.h"
 #include "contracts/level/level_flow.h"
 #include "core/haptics/vibrations_player.h"
@@ -106,7 +109,9 @@ void SideIconsPanelView::OnEnabled() {
 }
 
 void HomeWindow::Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow,
-                           IVibrationsPlayer& vibrations, UIHandler& windows) {
+                           IVibrationsPlayer& vibrations, UIHandler& windows, SignalBus& bus, Container& container) {
+    _bus = &bus;
+    _locations = container.TryResolveShared<IColorableLocationSettingsProvider>();
     _levels = &levels;
     _windows = &windows;
     _levelFlow = std::move(levelFlow);
@@ -120,18 +125,29 @@ void HomeWindow::Load(const TemplateAttributes& attributes) {
     _eventButtonPaths = attributes.Paths("eventButtons");
 }
 
-// The saved index is already the next level's number. The location's name stays empty until colouring sets it.
+void HomeWindow::SetUpColorableLocationInfo() {
+    const auto* location = _locations ? _locations->GetCurrentColorableLocationSettings() : nullptr;
+    Require<Label>(Object(), "SafeArea/Location").SetText(location ? location->Name : std::string());
+}
+
+void HomeWindow::ExploreLocationsButton() { _bus->Fire<StartAllColorableLocationsExplorationSignal>(); }
+
+// The saved index is already the next level's number. Without colouring there is no location to name or explore.
 Task<void> HomeWindow::OnWindowOpened() {
     const auto* saved = _levels->SavedInfo();
     Require<Label>(Object(), "SafeArea/PlayGroup/Play/Content/Caption")
         .SetText(Format("Level {0}", saved ? saved->currentLevelIndex : 1));
-    Require<Label>(Object(), "SafeArea/Location").SetText("");
+    SetUpColorableLocationInfo();
+    auto& explore = RequireNode(Object(), "SafeArea/PlayGroup/Explore");
+    explore.SetActive(_locations != nullptr);
     // Play goes live once the event buttons are set up, so the pop-ups of coming home start before a level can.
     co_await SetUpEventButtons();
     if (IsDestroyed()) co_return;
     _buttons.Add(Require<Button>(Object(), "SafeArea/PlayGroup/Play").Clicked.Connect([this] { PlayLevelButton(); }));
     _buttons.Add(
         Require<Button>(Object(), "SafeArea/Upper/Settings").Clicked.Connect([this] { SettingsWindowButton(); }));
+    _buttons.Add(
+        Require<Button>(Object(), "SafeArea/PlayGroup/Explore").Clicked.Connect([this] { ExploreLocationsButton(); }));
     co_await UIWindow::OnWindowOpened();
 }
 

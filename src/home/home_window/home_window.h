@@ -17,12 +17,14 @@
 namespace plumerin {
 
 class CanvasGroup;
+class IColorableLocationSettingsProvider;
 class ILevelDataHandler;
 class ILevelFlowController;
 class IUserAvatarFrameHandler;
 class IUserAvatarHandler;
 class IUsernameHandler;
 class IVibrationsPlayer;
+class SignalBus;
 class TopPanelController;
 class TweenRunner;
 class UIHandler;
@@ -93,12 +95,16 @@ public:
     void Load(const TemplateAttributes& attributes);
     TypeId WindowType() const override { return TypeId::Of<HomeWindow>(); }
     void Construct(ILevelDataHandler& levels, Lazy<ILevelFlowController> levelFlow, IVibrationsPlayer& vibrations,
-                   UIHandler& windows);
+                   UIHandler& windows, SignalBus& bus, Container& container);
 
     void PlayLevelButton();
     // Opens the settings without waiting for them.
     void SettingsWindowButton();
     UserInfoView& GetUserInfoView() const;
+    // The current location's name over the scene; empty when there is no location to colour.
+    void SetUpColorableLocationInfo();
+    // Slides through every location.
+    void ExploreLocationsButton();
 
 protected:
     Task<void> OnWindowOpened() override;
@@ -114,6 +120,8 @@ private:
     Lazy<ILevelFlowController> _levelFlow{nullptr};
     IVibrationsPlayer* _vibrations = nullptr;
     UIHandler* _windows = nullptr;
+    SignalBus* _bus = nullptr;
+    std::shared_ptr<IColorableLocationSettingsProvider> _locations;
     ConnectionGroup _buttons;
 };
 

@@ -78,16 +78,6 @@ void LevelFlowInstaller::InstallLevelFlowLogic(Container& container) {
     container.Bind<IGameCameraFitSource, LevelCameraFitSource>().To<LevelCameraFitSource>().AsSingle();
     container.Bind<ILevelFlowController, LevelFlowController>().To<LevelFlowController>().AsSingle();
     container.Bind<ILastLevelStateInfoHandler, LastLevelStateInfoHandler>().To<LastLevelStateInfoHandler>().AsSingle();
-    // Colouring is not part of the game yet, so nothing can spend location coins after a win; its own
-    // availability takes this one's place when it comes.
-    container.Bind<IFunctionalityAvailabilityProvider>()
-        .FromMethod([](Container&) {
-            auto coloring = std::make_shared<DefaultFunctionalityAvailabilityProvider>();
-            coloring->SetExplicitlyBlocked(true);
-            return coloring;
-        })
-        .AsSingle()
-        .WhenInjectedInto<ClearLocationCoinsIfColoringUnavailableCommand>();
 }
 
 void LevelFlowInstaller::InstallLevelState(Container& container) {
