@@ -37,7 +37,10 @@ TEST_F(FirstWinRoadTest, ANewPlayerWinsIsPaidComesHomeAndPlaysTheNextLevel) {
     EXPECT_EQ(completed[0]["completion_status"], "Completed");
     EXPECT_GT(std::stoi(completed[0]["moves_count"].get<std::string>()), 0);
 
+    // Home, the level's coins wait to colour the location: a hold of the button spends them and the visit ends.
     ASSERT_TRUE(Send("tap Next")["ok"]);
+    ASSERT_TRUE(Send("await LocationColoringWindow")["ok"]);
+    ASSERT_TRUE(Send("hold Press 3")["ok"]);
     ASSERT_TRUE(Send("await HomeWindow")["ok"]);
     const auto home = Send("state");
     EXPECT_TRUE(HasText(home, "Level 2")) << home.dump();
