@@ -35,10 +35,10 @@ Task<void> AutomaticActionsSequenceByPriorityHandler::LaunchAutomaticActionIfAny
     std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     UnblockOnExit guard{&_blocker};
-    ++_running;
+    ++*_running;
     struct Ended {
-        int& Running;
-        ~Ended() { --Running; }
+        std::shared_ptr<int> Running;
+        ~Ended() { --*Running; }
     } ended{_running};
     _blocker.BlockUI();
     for (const auto& [key, action] : ordered) {

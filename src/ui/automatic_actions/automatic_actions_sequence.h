@@ -29,11 +29,12 @@ public:
     void Init(float pauseSeconds) { _pauseSeconds = pauseSeconds; }
     void RegisterSequenceActionInitially(std::shared_ptr<IAutomaticSequenceActionByPriority> action);
     Task<void> LaunchAutomaticActionIfAny(bool isFirstStart) override;
-    bool IsRunning() const override { return _running > 0; }
+    bool IsRunning() const override { return *_running > 0; }
 
 private:
     UIBlocker& _blocker;
-    int _running = 0;
+    // Shared with the passes under way: one cut by shutdown ends after this handler is gone.
+    std::shared_ptr<int> _running = std::make_shared<int>(0);
     FrameScheduler& _scheduler;
     std::vector<std::shared_ptr<IAutomaticSequenceActionByPriority>> _actions;
     float _pauseSeconds = 0.5f;
