@@ -16,6 +16,16 @@
 #include "ui/windows/ui_handler.h"
 
 namespace plumerin {
+namespace {
+
+// However a visit ends, it is over, no exploration is left to end it, and the pop-up pass hears so once.
+void EndEdition(LocationColoringEditionState& state, SignalBus& bus) {
+    state.SetEditionRunning(false);
+    state.SetEditionEndsWithExploration(false);
+    bus.Fire<CurrentColorableLocationEditionFinishedSignal>();
+}
+
+}  // namespace
 
 // ---- the visit ----
 
@@ -26,9 +36,7 @@ Task<void> BeginLocationColoringEditionCommand::Execute() {
 }
 
 Task<void> FireLocationColoringEditionFinishedCommand::Execute() {
-    _state.SetEditionRunning(false);
-    _state.SetEditionEndsWithExploration(false);
-    _bus.Fire<CurrentColorableLocationEditionFinishedSignal>();
+    EndEdition(_state, _bus);
     return CompletedTask();
 }
 
@@ -56,9 +64,7 @@ Task<void> MarkEditionEndsWithExplorationCommand::Execute() {
 
 Task<void> FinishEditionEndedByExplorationCommand::Execute() {
     if (!_state.EditionEndsWithExploration()) return CompletedTask();
-    _state.SetEditionRunning(false);
-    _state.SetEditionEndsWithExploration(false);
-    _bus.Fire<CurrentColorableLocationEditionFinishedSignal>();
+    EndEdition(_state, _bus);
     return CompletedTask();
 }
 
@@ -67,9 +73,7 @@ Task<void> CancelColoringWithoutLocationCommand::Execute() {
     LogWarning("No colourable location is built, so there is nothing to colour or explore.");
     CancelNextCommandsExecution();
     if (_state.EditionRunning()) {
-        _state.SetEditionRunning(false);
-        _state.SetEditionEndsWithExploration(false);
-        _bus.Fire<CurrentColorableLocationEditionFinishedSignal>();
+        EndEdition(_state, _bus);
     }
     return CompletedTask();
 }
