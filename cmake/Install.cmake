@@ -8,7 +8,7 @@ install(DIRECTORY "${PLUMERIN_COOKED_ASSETS_DIR}/" DESTINATION "${CMAKE_INSTALL_
 install(FILES "${PROJECT_SOURCE_DIR}/assets/desktop/plumerin.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/NOTICE"
-        DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/plumerin")
 
 set(app_icon_svg "${PROJECT_SOURCE_DIR}/assets/art/app_icon.svg")
 set(desktop_icons)

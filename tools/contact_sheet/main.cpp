@@ -41,7 +41,8 @@ struct SheetOptions {
     double Settle = 1.5;
 };
 
-// A player at level 30 who has seen every tutorial and the pop-ups of coming home, so home opens with nothing over it.
+// A player at level 30, named, who has seen every tutorial and the pop-ups of coming home, so home opens with nothing
+// over it.
 void WriteReturningPlayer(const std::filesystem::path& data) {
     const auto folder = data / "SaveableInformation/SerializedFiles";
     std::filesystem::create_directories(folder);
@@ -51,11 +52,14 @@ void WriteReturningPlayer(const std::filesystem::path& data) {
           R"("CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,"QuindleLeagues":true,)"
           R"("WeeklyQuest":true,"BattlePass":true}})");
     write("SavedLevelProgressInfo.json",
-          R"({"currentLevelIndex": 30, "LevelPlayInfos": [],)"
+          R"({"currentLevelIndex": 30, "LevelPlayInfos": [{"GridID": "Level_30", "PlayCount": 1}],)"
           R"("currentLevelConfig": {"LevelID": "Level_30", "GridDataConfigName": "Level_30"}})");
     write("BoostersData.json", R"({"Boosters": [{"BoosterType": 0, "IsUnlocked": true},)"
                                R"({"BoosterType": 1, "IsUnlocked": true}, {"BoosterType": 2, "IsUnlocked": true}]})");
     write("UserAvatarSavedInfo.json", R"({"SeenWindowAfterNewAvatars": true, "SeenAvatars": [0, 1, 2, 3, 4, 5]})");
+    write("UserDataSavedInfo.json",
+          R"({"Username": "Plum Fan", "AvatarID": 2, "AvatarFrameID": 0, "CurrentLevelIndex": 30,)"
+          R"("LocationCoins": 120, "InitialUsername": "User4k2m8q", "UsernamePopupShown": true})");
     write("DailyRewardsSavedInfo.json", R"({"DailyRewardsWindowShouldOpenAutomatically": false})");
     write("BattlePassSavedInfo.json",
           R"({"HasAnnouncementWindowBeenShown": true, "CompletionTime": "2999-01-01T00:00:00"})");
@@ -158,8 +162,10 @@ private:
     TextStyle _style;
 };
 
-// One fresh game on a folder of its own, home reached, the window opened over it and left to settle.
-Bitmap ShootWindow(const SheetOptions& options, glm::ivec2 size, const std::string& window, std::string& note) {
+// One fresh game on a folder of its own, home reached, the window opened over it and left to settle. `note` gets
+// the first command that failed, `errors` the error lines logged on the way.
+Bitmap ShootWindow(const SheetOptions& options, glm::ivec2 size, const std::string& window, std::string& note,
+                   std::vector<std::string>& errors) {
     const auto data = std::filesystem::temp_directory_path() /
                       ("plumerin-sheet-" + std::to_string(::getpid()) + "-" + std::to_string(size.x));
     std::filesystem::remove_all(data);
@@ -179,7 +185,7 @@ Bitmap ShootWindow(const SheetOptions& options, glm::ivec2 size, const std::stri
         check("open " + window);
         check("wait " + std::to_string(options.Settle));
         const auto state = nlohmann::json::parse(driver.Execute("state"));
-        if (!state["errors"].empty() && note.empty()) note = state["errors"][0].dump();
+        for (const auto& line : state["errors"]) errors.push_back(line.get<std::string>());
         frame = driver.Frame();
         driver.Quit();
     }
@@ -198,7 +204,9 @@ int DrawSheet(const SheetOptions& options, glm::ivec2 size) {
     for (int i = 0; i < count; ++i) {
         const auto& name = options.Windows[static_cast<std::size_t>(i)];
         std::string note;
-        const auto frame = ShootWindow(options, size, name, note);
+        std::vector<std::string> errors;
+        const auto frame = ShootWindow(options, size, name, note, errors);
+        for (const auto& line : errors) std::printf("%dx%d %s logged: %s\n", size.x, size.y, name.c_str(), line.c_str());
         const glm::ivec2 at{Gap + (i % columns) * pitch.x, Gap + (i / columns) * pitch.y};
         sheet.Place(frame, at, {cellWidth, options.CellHeight});
         sheet.Label(note.empty() ? name : name + " (!)", at + glm::ivec2(0, options.CellHeight), cellWidth);

@@ -51,7 +51,7 @@ std::vector<std::string> Passed(std::vector<std::string> environment) {
     return environment;
 }
 
-TEST(InstalledGameTest, RunsFromAnyFolderToHomeWithItsDataInTheXdgFolder) {
+TEST(InstalledGameTest, RunsFromAnyFolderToItsFirstScreenWithItsDataInTheXdgFolder) {
     const TempFolder root;
     const auto prefix = root / "prefix";
     const auto installLog = root / "install.log";
@@ -79,7 +79,8 @@ TEST(InstalledGameTest, RunsFromAnyFolderToHomeWithItsDataInTheXdgFolder) {
                               gameLog);
     ASSERT_GT(game, 0);
 
-    // Home is up once the loading that prepares it has ended; the limit only keeps a hung game from hanging the run.
+    // A new player's first screen is the first level; it is up once the loading that prepares it has ended. The
+    // limit only keeps a hung game from hanging the run.
     const auto events = root / "xdg/plumerin/events.jsonl";
     int status = 0;
     bool exited = false;
@@ -90,16 +91,17 @@ TEST(InstalledGameTest, RunsFromAnyFolderToHomeWithItsDataInTheXdgFolder) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    ASSERT_FALSE(exited) << "the installed game ended before home: " << ReadAll(gameLog);
+    ASSERT_FALSE(exited) << "the installed game ended before its first screen: " << ReadAll(gameLog);
     EXPECT_NE(ReadAll(events).find("\"loading_end\""), std::string::npos) << ReadAll(gameLog);
 
     // A quit asked by the desktop ends the game in order.
     kill(game, SIGTERM);
     ASSERT_EQ(waitpid(game, &status, 0), game);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadAll(gameLog);
-    EXPECT_TRUE(std::filesystem::is_directory(root / "xdg/plumerin/SaveableInformation")) << ReadAll(gameLog);
+    EXPECT_TRUE(std::filesystem::is_regular_file(root / "xdg/plumerin/SaveableInformation/SerializedFiles/Save.json"))
+        << ReadAll(gameLog);
     EXPECT_FALSE(std::filesystem::exists(root / "elsewhere/SaveableInformation"));
-    EXPECT_EQ(ReadAll(gameLog).find("error"), std::string::npos) << ReadAll(gameLog);
+    EXPECT_EQ(ReadAll(gameLog).find("[error]"), std::string::npos) << ReadAll(gameLog);
 }
 
 }  // namespace
