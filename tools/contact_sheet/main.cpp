@@ -206,7 +206,8 @@ int DrawSheet(const SheetOptions& options, glm::ivec2 size) {
         std::string note;
         std::vector<std::string> errors;
         const auto frame = ShootWindow(options, size, name, note, errors);
-        for (const auto& line : errors) std::printf("%dx%d %s logged: %s\n", size.x, size.y, name.c_str(), line.c_str());
+        for (const auto& line : errors)
+            std::printf("%dx%d %s logged: %s\n", size.x, size.y, name.c_str(), line.c_str());
         const glm::ivec2 at{Gap + (i % columns) * pitch.x, Gap + (i / columns) * pitch.y};
         sheet.Place(frame, at, {cellWidth, options.CellHeight});
         sheet.Label(note.empty() ? name : name + " (!)", at + glm::ivec2(0, options.CellHeight), cellWidth);

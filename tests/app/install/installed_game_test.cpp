@@ -7,9 +7,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
 #include <chrono>
 #include <cstdlib>
-#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -59,11 +59,11 @@ TEST(InstalledGameTest, RunsFromAnyFolderToItsFirstScreenWithItsDataInTheXdgFold
                                 prefix.string() + "\" > \"" + installLog.string() + "\" 2>&1";
     ASSERT_EQ(std::system(install.c_str()), 0) << ReadAll(installLog);
 
-    for (const char* file : {"bin/plumerin", "share/plumerin/assets/UI/atlas.json",
-                             "share/plumerin/assets/Fonts/Quicksand-Bold.ttf", "share/applications/plumerin.desktop",
-                             "share/icons/hicolor/256x256/apps/plumerin.png",
-                             "share/icons/hicolor/48x48/apps/plumerin.png",
-                             "share/icons/hicolor/scalable/apps/plumerin.svg", "share/doc/plumerin/NOTICE"})
+    for (const char* file :
+         {"bin/plumerin", "share/plumerin/assets/UI/atlas.json", "share/plumerin/assets/Fonts/Quicksand-Bold.ttf",
+          "share/applications/plumerin.desktop", "share/icons/hicolor/256x256/apps/plumerin.png",
+          "share/icons/hicolor/48x48/apps/plumerin.png", "share/icons/hicolor/scalable/apps/plumerin.svg",
+          "share/doc/plumerin/NOTICE"})
         EXPECT_TRUE(std::filesystem::is_regular_file(prefix / file)) << file;
     const auto entry = ReadAll(prefix / "share/applications/plumerin.desktop");
     for (const char* line : {"[Desktop Entry]", "Type=Application", "Exec=plumerin", "Icon=plumerin"})
