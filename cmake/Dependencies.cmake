@@ -19,7 +19,7 @@ pkg_check_modules(OGG REQUIRED IMPORTED_TARGET ogg)
 # The loopback servers of the network tests.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
-# The loopback servers of the network tests; Debian builds it as a shared library.
+# Rasterises the game's SVG art at build time.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 add_library(plumerin_stb INTERFACE)

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     if (!lock.Ok()) return Fail(lock.Error());
     try {
         auto window = Window::Create(WindowOptions{});
-        const auto packed = ExecutableFolder() / "assets";
+        const auto packed = PackedAssetsFolder();
         if (const auto assets = AssetStore::Open(packed); assets.Ok()) {
             if (const auto icon = LoadImage(assets.Value(), "Icons/app_icon.png"); icon.Ok()) {
                 window->SetIcon(icon.Value().Pixels, icon.Value().Size.x, icon.Value().Size.y);

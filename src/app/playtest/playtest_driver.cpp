@@ -211,22 +211,24 @@ PlaytestDriver::Answer PlaytestDriver::Tap(std::string_view name, double holdSec
     return Answer::Fail("control " + std::string(name) + " is covered or cannot be pressed now");
 }
 
-PlaytestDriver::Answer PlaytestDriver::Shot(std::string_view file) {
-    if (file.empty()) return Answer::Fail("shot needs a file name");
+Bitmap PlaytestDriver::Frame() {
     if (!_window) {
         WindowOptions options;
         options.Size = _options.Size;
         options.Hidden = true;
-        try {
-            _window = Window::Create(options);
-        } catch (const WindowError& error) {
-            return Answer::Fail(std::string("no screenshot: ") + error.what());
-        }
+        _window = Window::Create(options);
         _game->SetWindow(_window.get());
     }
     _game->OnDraw();
+    return ReadFramebuffer(0, _window->DrawableSize());
+}
+
+PlaytestDriver::Answer PlaytestDriver::Shot(std::string_view file) {
+    if (file.empty()) return Answer::Fail("shot needs a file name");
     try {
-        SavePng(ReadFramebuffer(0, _window->DrawableSize()), std::filesystem::path(std::string(file)));
+        SavePng(Frame(), std::filesystem::path(std::string(file)));
+    } catch (const WindowError& error) {
+        return Answer::Fail(std::string("no screenshot: ") + error.what());
     } catch (const std::exception& error) {
         return Answer::Fail(error.what());
     }

@@ -6,6 +6,7 @@
 #include "app/playtest/playtest_level.h"
 #include "app/playtest/window_openers.h"
 #include "engine/base/event.h"
+#include "engine/render/image.h"
 #include "engine/services/analytics/event_journal.h"
 
 #include <filesystem>
@@ -75,6 +76,9 @@ public:
     LevelAttempt PlayLevel(const DropChooser& choose);
     // Game time passes, in fixed steps.
     void Advance(double seconds);
+    // Draws the frame as it stands and reads it back, RGBA from the top row down. Throws when no window can be
+    // made for drawing.
+    Bitmap Frame();
 
 private:
     struct Answer;

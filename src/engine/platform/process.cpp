@@ -12,6 +12,13 @@ std::filesystem::path ExecutableFolder() {
     return error ? std::filesystem::current_path() : executable.parent_path();
 }
 
+std::filesystem::path PackedAssetsFolder() {
+    const auto folder = ExecutableFolder();
+    std::error_code error;
+    if (std::filesystem::is_directory(folder / "assets", error)) return folder / "assets";
+    return (folder / ".." / "share" / "plumerin" / "assets").lexically_normal();
+}
+
 std::string_view ApplicationVersion() { return PLUMERIN_VERSION; }
 
 AudioOutput AudioOutputFromEnvironment() {

@@ -8,8 +8,11 @@
 
 namespace plumerin {
 
-// The folder of the running executable; the packed assets sit beside it.
+// The folder of the running executable.
 std::filesystem::path ExecutableFolder();
+// The game's cooked assets: `assets/` beside the executable in a build folder, or `../share/plumerin/assets/` from
+// the `bin/` of an installed prefix.
+std::filesystem::path PackedAssetsFolder();
 // The version the build was made as, "0.1.0".
 std::string_view ApplicationVersion();
 // Silent when the environment asks for no sound output (SDL_AUDIODRIVER=dummy), else the default device.

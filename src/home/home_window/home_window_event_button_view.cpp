@@ -109,6 +109,9 @@ void HomeWindowEventButtonView::ShowButtonInLockedState(const IContentUnlockNoti
 
 void HomeWindowEventButtonView::EnableLockStateArtifacts(bool enable) {
     if (!_canShowLockedState) return;
+    // A locked button takes no tap, so it counts nothing that waits behind it.
+    _shownLocked = enable;
+    if (enable) HideCounter();
     if (!_padlockPath.empty()) RequireNode(Object(), _padlockPath).SetActive(enable);
     SetParentShown(_unlockLevelPath, enable);
     SetParentShown(_unlockDatePath, enable);
@@ -124,7 +127,7 @@ void HomeWindowEventButtonView::SetParentShown(const std::string& labelPath, boo
 void HomeWindowEventButtonView::ShowCounter(int count) {
     if (_counterPath.empty()) return;
     if (!_counterCaptionPath.empty()) Require<Label>(Object(), _counterCaptionPath).SetText(std::to_string(count));
-    RequireNode(Object(), _counterPath).SetActive(count > 0);
+    RequireNode(Object(), _counterPath).SetActive(count > 0 && !_shownLocked);
 }
 
 void HomeWindowEventButtonView::HideCounter() {

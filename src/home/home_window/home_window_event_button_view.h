@@ -89,6 +89,7 @@ private:
     glm::vec4 _grayOutColor{0.5f, 0.5f, 0.5f, 1.0f};
     glm::vec4 _normalColor{1.0f};
     bool _canShowLockedState = true;
+    bool _shownLocked = false;
     ScopedConnection _click;
     CancellationSource _ticks;
 };

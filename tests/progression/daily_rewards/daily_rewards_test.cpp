@@ -1,4 +1,5 @@
 #include "contracts/ads/ad_handlers.h"
+#include "contracts/progression/content_unlock.h"
 #include "core/analytics/feature_analytics_services.h"
 #include "core/analytics/level_analytics_services.h"
 #include "engine/gui/image.h"
@@ -78,6 +79,24 @@ protected:
         return marks;
     }
     int Coins() const { return wallet.Inventory->GetInventoryMemberCount(InventoryType::Coins); }
+    // The home screen's daily rewards button with its badge and caption.
+    SceneObject& HomeButton() {
+        TemplateLibrary buttons(
+            [](std::string_view address) -> std::optional<std::string> {
+                if (address != "Daily") return ReadTemplate(address);
+                return R"(<object name="Holder">
+                            <include template="UI/Home/EventButton" name="Daily" Icon="gift" Caption="">
+                              <DailyRewardsEventButtonView notifierType="DailyRewards" counter="Face/Badge"
+                                                           counterCaption="Face/Badge/Count" header="Face/Tag/Text"/>
+                            </include>
+                          </object>)";
+            },
+            theme);
+        auto holder = registry.Instantiate(buttons.Get("Daily"));
+        Bars().AddChild(holder);
+        Frame();
+        return RequireNode(*holder, "Daily");
+    }
 
     std::shared_ptr<DailyRewardsSettings> settings = std::make_shared<DailyRewardsSettings>();
     DailyRewardsAvailabilityProvider availability{level, settings};
@@ -201,21 +220,7 @@ TEST_F(DailyRewardsTest, TheHomeButtonCountsToTheNextReward) {
     for (const auto* id : {"free_coins_small", "free_lives", "free_coins_large"})
         handler->MarkFreeDailyRewardItemAsCollected(id);
     for (const auto* id : {"ad_coins_1", "ad_lives", "ad_coins_2"}) handler->MarkPaidDailyRewardItemAsCollected(id);
-    TemplateLibrary buttons(
-        [](std::string_view address) -> std::optional<std::string> {
-            if (address != "Daily") return ReadTemplate(address);
-            return R"(<object name="Holder">
-                        <include template="UI/Home/EventButton" name="Daily" Icon="gift" Caption="">
-                          <DailyRewardsEventButtonView notifierType="DailyRewards" counter="Face/Badge"
-                                                       counterCaption="Face/Badge/Count" header="Face/Tag/Text"/>
-                        </include>
-                      </object>)";
-        },
-        theme);
-    auto holder = registry.Instantiate(buttons.Get("Daily"));
-    Bars().AddChild(holder);
-    Frame();
-    auto& button = RequireNode(*holder, "Daily");
+    auto& button = HomeButton();
     auto& view = Require<DailyRewardsEventButtonView>(button, "");
     view.FocusView();
     EXPECT_EQ(Require<Label>(button, "Face/Tag/Text").Text(), "240m 0s") << "four hours to the first free return";
@@ -226,6 +231,26 @@ TEST_F(DailyRewardsTest, TheHomeButtonCountsToTheNextReward) {
     EXPECT_EQ(Require<Label>(button, "Face/Tag/Text").Text(), "FREE");
     view.FocusView();
     EXPECT_EQ(Require<Label>(button, "Face/Badge/Count").Text(), "1");
+}
+
+// A feature not yet open shows its button locked; the rewards that wait behind it are not counted on it, since
+// the button takes no tap until the feature opens.
+TEST_F(DailyRewardsTest, ALockedHomeButtonShowsNoCount) {
+    class OpensAtLevel10 final : public IContentUnlockNotifier {
+    public:
+        ContentUnlockNotifierTypes Type() const override { return ContentUnlockNotifierTypes::DailyRewards; }
+        std::int32_t DetermineUnlockLevelIndex() const override { return 10; }
+        std::optional<DateTime> DetermineUnlockDate() const override { return std::nullopt; }
+    } notifier;
+    auto& button = HomeButton();
+    auto& view = Require<DailyRewardsEventButtonView>(button, "");
+    view.FocusView();
+    ASSERT_TRUE(RequireNode(button, "Face/Badge").IsActiveSelf()) << "six rewards wait at the start of a day";
+
+    view.ShowButtonInLockedState(notifier);
+    EXPECT_FALSE(RequireNode(button, "Face/Badge").IsActiveSelf());
+    view.FocusView();
+    EXPECT_FALSE(RequireNode(button, "Face/Badge").IsActiveSelf()) << "coming back to home counts nothing either";
 }
 
 }  // namespace
