@@ -346,20 +346,30 @@ void LocationColoringDebugView::JumpToChosenLocation() {
 
 namespace {
 
+// Gives the interface back when the run ends, also when the location or the scene goes first and ends its wait.
+class UnblockOnExit {
+public:
+    explicit UnblockOnExit(Handle<UIBlocker> blocker) : _blocker(std::move(blocker)) {}
+    UnblockOnExit(const UnblockOnExit&) = delete;
+    UnblockOnExit& operator=(const UnblockOnExit&) = delete;
+    ~UnblockOnExit() {
+        if (auto* blocker = _blocker.Get()) blocker->UnBlockUI();
+    }
+
+private:
+    Handle<UIBlocker> _blocker;
+};
+
 // Lives apart from the page, which closes with the panel while the colouring goes on.
 Task<void> CompleteCurrentLocationOverTheColouring(Handle<UIBlocker> blocker, SignalBus& bus, FrameScheduler& scheduler,
                                                    ColorableLocationViewProvider& views) {
-    if (blocker) blocker->BlockUI();
+    if (auto* held = blocker.Get()) held->BlockUI();
+    const UnblockOnExit unblock(blocker);
     bus.Fire<StartCurrentColorableLocationEditionSignal>();
-    try {
-        co_await scheduler.Delay(LocationColoringDebugView::CompletionDelayMilliseconds / 1000.0);
-        auto* view = views.View();
-        if (auto* location = view ? view->CurrentColorableLocation() : nullptr)
-            co_await location->CompleteAllColorableObjects();
-    } catch (const OperationCancelled&) {
-        // The location or the scene went first; the interface is given back all the same.
-    }
-    if (blocker) blocker->UnBlockUI();
+    co_await scheduler.Delay(LocationColoringDebugView::CompletionDelayMilliseconds / 1000.0);
+    auto* view = views.View();
+    if (auto* location = view ? view->CurrentColorableLocation() : nullptr)
+        co_await location->CompleteAllColorableObjects();
 }
 
 }  // namespace
