@@ -1,5 +1,9 @@
 // The debug panel, reached only through the driver: its tabs show their own pages, and the pages change the game
 // as a developer expects, refusing what names no level or no number.
+#include "coloring/config/coloring_config.h"
+#include "coloring/progress/coloring_progress.h"
+#include "coloring/spending/coins_spending.h"
+#include "contracts/economy/location_coins.h"
 #include "contracts/level/level_data.h"
 #include "contracts/progression/battle_pass.h"
 #include "economy/inventory/inventory_controller.h"
@@ -37,6 +41,30 @@ protected:
         if (!text.empty()) Send("type " + text);
     }
     int Coins() { return Game().Resolve<IInventoryController>().GetInventoryMemberCount(InventoryType::Coins); }
+    float LocationCoins() { return Game().Resolve<ILocationCoinsHandler>().LocationCoins(); }
+    void TypeInto(const std::string& field, const std::string& text) {
+        ASSERT_TRUE(Send("tap " + field)["ok"]);
+        for (int i = 0; i < 8; ++i) Send("key backspace");
+        if (!text.empty()) Send("type " + text);
+    }
+    std::string CurrentLocation() {
+        return Game().Resolve<ICurrentColorableLocationInfoHandler>().CurrentColorableLocationInfo().ID;
+    }
+    std::vector<std::string> RealLocations() {
+        std::vector<std::string> ids;
+        for (const auto& location : Game().Resolve<ColorableLocationsConfig>().Info.ColorableLocationConfigurations)
+            if (!location.IsPlaceholder) ids.push_back(location.ID);
+        return ids;
+    }
+    // The panel on its Game tab, over home with that many location coins.
+    void OpenGamePageWithLocationCoins(float coins) {
+        const auto saved = ReadSave("UserDataSavedInfo.json");
+        auto profile = nlohmann::json::parse(saved.empty() ? std::string("{}") : saved);
+        profile["LocationCoins"] = coins;
+        WriteSave("UserDataSavedInfo.json", profile.dump());
+        OpenPanel();
+        ASSERT_TRUE(Send("tap TabButtons/Game")["ok"]);
+    }
 };
 
 TEST_F(DebugPanelRoadTest, EachTabShowsItsPagesByPriority) {
@@ -116,6 +144,94 @@ TEST_F(DebugPanelRoadTest, ThePassPageMovesTheSeasonOnAndOpensThePass) {
     EXPECT_TRUE(Send("tap BattlePassDebugView/Buttons/Open")["ok"]);
     EXPECT_TRUE(Send("await BattlePassWindow")["ok"]);
     EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
+}
+
+// The location coins empty at once, and only a whole number is added.
+TEST_F(DebugPanelRoadTest, TheLocationCoinsPageAddsOnlyWholeNumbersAndEmptiesTheBalance) {
+    OpenGamePageWithLocationCoins(40.0f);
+    ASSERT_EQ(LocationCoins(), 40.0f);
+    for (const char* refused : {"many", "2.5", ""}) {
+        SCOPED_TRACE(refused);
+        TypeInto("LocationColoringCoinsDebugView/Amount", refused);
+        EXPECT_TRUE(Send("tap LocationColoringCoinsDebugView/Buttons/Add")["ok"]);
+        EXPECT_EQ(LocationCoins(), 40.0f);
+    }
+    TypeInto("LocationColoringCoinsDebugView/Amount", "150");
+    EXPECT_TRUE(Send("tap LocationColoringCoinsDebugView/Buttons/Add")["ok"]);
+    EXPECT_EQ(LocationCoins(), 190.0f);
+    EXPECT_TRUE(Send("tap LocationColoringCoinsDebugView/Buttons/Reset")["ok"]);
+    EXPECT_EQ(LocationCoins(), 0.0f);
+    EXPECT_TRUE(Send("state")["errors"].empty());
+}
+
+// Jumping to a location completes every one listed before it, none after, and makes it current; the first
+// location completes nothing.
+TEST_F(DebugPanelRoadTest, TheColouringPageJumpsToALocationWithEveryOneBeforeItComplete) {
+    OpenGamePageWithLocationCoins(0.0f);
+    const auto ids = RealLocations();
+    ASSERT_GE(ids.size(), 4U);
+    auto& progress = Game().Resolve<ILocationColoringProgressInfoHandler>();
+    auto& completion = Game().Resolve<IColorableLocationCompletionProvider>();
+    for (const std::size_t chosen : {std::size_t{0}, std::size_t{2}}) {
+        SCOPED_TRACE(ids[chosen]);
+        ASSERT_TRUE(Send("tap LocationColoringDebugView/Location")["ok"]);
+        ASSERT_TRUE(Send("tap Option" + std::to_string(chosen))["ok"]);
+        EXPECT_TRUE(Send("tap LocationColoringDebugView/Buttons/Jump")["ok"]);
+        EXPECT_EQ(CurrentLocation(), ids[chosen]);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            EXPECT_EQ(progress.IsLocationMarkedAsComplete(ids[i]), i < chosen) << ids[i];
+            EXPECT_EQ(completion.IsLocationCompleted(ids[i]), i < chosen) << ids[i];
+        }
+    }
+    const auto& saved = nlohmann::json::parse(ReadSave("CurrentColorableLocationInfo.json"));
+    EXPECT_EQ(saved["ID"], ids[2]);
+    EXPECT_TRUE(Send("state")["errors"].empty());
+}
+
+// Completing the current location opens the colouring over the panel, colours the rest object by object and
+// moves on to the next location; the interface is free again after, and the coins left are spent as usual.
+TEST_F(DebugPanelRoadTest, TheColouringPageCompletesTheCurrentLocationOverTheColouringWindow) {
+    OpenGamePageWithLocationCoins(30.0f);
+    const auto ids = RealLocations();
+    ASSERT_EQ(CurrentLocation(), ids[0]);
+    EXPECT_TRUE(Send("tap LocationColoringDebugView/Buttons/Complete")["ok"]);
+    auto state = Send("state");
+    EXPECT_TRUE(state["blocked"]) << state.dump();
+    for (int step = 0; step < 40 && (CurrentLocation() == ids[0] || state["blocked"]); ++step) {
+        Send("wait 0.5");
+        state = Send("state");
+    }
+    EXPECT_TRUE(Game().Resolve<IColorableLocationCompletionProvider>().IsLocationCompleted(ids[0]));
+    EXPECT_EQ(CurrentLocation(), ids[1]);
+    EXPECT_FALSE(state["blocked"]) << state.dump();
+    ASSERT_EQ(state["windows"].back(), "LocationColoringWindow") << state.dump();
+    EXPECT_EQ(LocationCoins(), 30.0f) << "the debug colouring pays nothing of the balance";
+    for (int hold = 0; hold < 10 && Shows(state, "LocationColoringWindow"); ++hold) {
+        if (CanPress(state, "Press")) Send("hold Press 4");
+        Send("wait 1");
+        state = Send("state");
+    }
+    EXPECT_FALSE(Shows(state, "LocationColoringWindow")) << state.dump();
+    EXPECT_EQ(LocationCoins(), 0.0f);
+    EXPECT_TRUE(state["errors"].empty()) << state.dump();
+}
+
+// The debug speed is kept in its save: a launch with it on shows the switch on, and switching it off is logged and
+// written.
+TEST_F(DebugPanelRoadTest, TheColouringPageSwitchesTheDebugSpeedKeptInItsSave) {
+    WriteSave("LocationCoinsSpendingSavedInfo.json", R"({"DebugSpeedEnabled": true})");
+    OpenGamePageWithLocationCoins(0.0f);
+    auto& spending = Game().Resolve<ILocationColoringCoinsSpendingHandler>();
+    ASSERT_TRUE(spending.SavedInfo().DebugSpeedEnabled);
+    testing::LogCapture log;
+    ASSERT_TRUE(Send("tap LocationColoringDebugView/Speed/Toggle")["ok"]);
+    EXPECT_FALSE(spending.SavedInfo().DebugSpeedEnabled) << "the switch showed the saved flag on";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Using Debug Coloring Speed: False"));
+    Send("wait 0.5");
+    EXPECT_EQ(nlohmann::json::parse(ReadSave("LocationCoinsSpendingSavedInfo.json"))["DebugSpeedEnabled"], false);
+    ASSERT_TRUE(Send("tap LocationColoringDebugView/Speed/Toggle")["ok"]);
+    EXPECT_TRUE(spending.SavedInfo().DebugSpeedEnabled);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Using Debug Coloring Speed: True"));
 }
 
 }  // namespace

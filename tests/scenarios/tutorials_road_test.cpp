@@ -1,14 +1,19 @@
 // A new player's tutorials: the first level's lesson, its way out, what a level's end does to it, and the record
 // that keeps a finished tutorial from showing again.
 #include "app/game.h"
+#include "coloring/progress/coloring_progress.h"
+#include "coloring/ui/location_coloring_window.h"
 #include "contracts/level/level_flow.h"
 #include "engine/di/signal_bus.h"
 #include "engine/gui/canvas.h"
+#include "engine/gui/canvas_group.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/scene/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "home/tutorials/tutorial_service.h"
 #include "scenarios/playtest_fixture.h"
 #include "ui/tutorials/tutorial_views.h"
+#include "ui/windows/ui_handler.h"
 
 #include <algorithm>
 #include <string>
@@ -106,6 +111,58 @@ TEST_F(TutorialsRoadTest, TheWeeklyQuestsLessonHoldsEveryPressButTheChestsUntilT
     EXPECT_TRUE(Completed("WeeklyQuest"));
     EXPECT_TRUE(Has(state["controls"], "Close")) << "the dim is gone: " << state.dump();
     EXPECT_EQ(state["errors"].size(), 0u) << state.dump();
+}
+
+// The colour button's hand points at the button a moment after the colouring window opens, goes the instant the
+// button is pressed without taking the press, and comes back after a release until two objects are coloured.
+TEST_F(TutorialsRoadTest, TheColourButtonsHandGoesOnThePressAndStopsComingBackAfterTwoObjects) {
+    ReturningWithNoticesSeen(2);
+    HomePopUpsSeen();
+    WriteSave("LastLevelStateSavedInfo.json", R"({"LevelStateInfo": 3})");
+    const auto saved = ReadSave("UserDataSavedInfo.json");
+    auto profile = nlohmann::json::parse(saved.empty() ? std::string("{}") : saved);
+    profile["LocationCoins"] = 400.0f;
+    WriteSave("UserDataSavedInfo.json", profile.dump());
+    const auto opened = Send("await LocationColoringWindow");
+    ASSERT_TRUE(opened["ok"]) << opened.dump();
+
+    std::shared_ptr<LocationColoringWindow> window;
+    ASSERT_TRUE(Game().Resolve<UIHandler>().WindowExists(window));
+    auto& press = RequireNode(window->Object(), "SafeArea/Button/Press");
+    auto& hint = RequireNode(press, "Hint");
+    const auto shown = [&] {
+        if (hint.Children().empty()) return false;
+        const auto* group = hint.Children().front()->GetComponent<CanvasGroup>();
+        return group && group->Alpha > 0.5f;
+    };
+    const auto completed = [&] {
+        auto& game = Game();
+        const auto id = game.Resolve<ICurrentColorableLocationInfoHandler>().CurrentColorableLocationInfo().ID;
+        return game.Resolve<ICompletedColorableObjectsOnLocationProvider>().GetCompletedObjectsInfo(id).size();
+    };
+    ASSERT_TRUE(Send("wait 2.5")["ok"]);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(
+        press.GetComponent<RectTransform>()->Rect().Contains(hint.GetComponent<RectTransform>()->Rect().Center()));
+    EXPECT_TRUE(CanPress(Send("state"), "Press")) << "the hand takes no press";
+
+    // The press colours the first object; the hand is gone at once and back 3 s after the release.
+    ASSERT_TRUE(Send("hold Press 0.3")["ok"]);
+    EXPECT_FALSE(shown());
+    ASSERT_EQ(completed(), 1U);
+    ASSERT_TRUE(Send("wait 1.5")["ok"]);
+    EXPECT_FALSE(shown());
+    ASSERT_TRUE(Send("wait 2.5")["ok"]);
+    EXPECT_TRUE(shown());
+
+    for (int hold = 0; hold < 6 && completed() < 2; ++hold) {
+        ASSERT_TRUE(Send("hold Press 0.3")["ok"]);
+        Send("wait 1");
+    }
+    ASSERT_EQ(completed(), 2U);
+    ASSERT_TRUE(Send("wait 4")["ok"]);
+    EXPECT_FALSE(shown()) << "two objects coloured: the button is learnt";
+    EXPECT_EQ(Send("state")["errors"].size(), 0u);
 }
 
 }  // namespace

@@ -18,6 +18,13 @@ void StartLocationColoringActionByPriority::Initialize() {
     });
 }
 
+// A visit still open when the game shuts down ends the wait of its pop-up, whose frame holds the source and would
+// otherwise keep itself alive.
+void StartLocationColoringActionByPriority::Dispose() {
+    _finished = {};
+    if (_completion) _completion->TrySetCanceled();
+}
+
 Task<void> StartLocationColoringActionByPriority::TriggerAction(bool /*isFirstStart*/) {
     _completion.emplace();
     const auto done = *_completion;

@@ -47,7 +47,7 @@ public:
     bool CanBeTriggered() override { return _availability.IsFunctionalityAvailable(); }
     Task<void> TriggerAction(bool isFirstStart) override;
     void Initialize() override;
-    void Dispose() override { _finished = {}; }
+    void Dispose() override;
 
 private:
     SignalBus& _bus;

@@ -67,7 +67,6 @@ void LocationColoringWindow::Load(const TemplateAttributes& attributes) {
     _coinsPath = attributes.String("coins", _coinsPath);
     _fillPath = attributes.String("fill", _fillPath);
     _effectAnchorPath = attributes.String("effectAnchor", _effectAnchorPath);
-    _hintPath = attributes.String("hint", _hintPath);
     _buttonScalePath = attributes.String("buttonScale", _buttonScalePath);
     _buttonFadePath = attributes.String("buttonFade", _buttonFadePath);
     _progressScalePath = attributes.String("progressScale", _progressScalePath);
@@ -116,7 +115,6 @@ Task<void> LocationColoringWindow::OnWindowOpened() {
     auto& button = ColoringButton();
     _listening.Add(button.ButtonPressed.Connect([this] { OnButtonPressed(); }));
     _listening.Add(button.ButtonHeld.Connect([this](float) { OnButtonHeld(); }));
-    _listening.Add(button.ButtonReleased.Connect([this] { OnButtonReleased(); }));
     _listening.Add(_bus->Subscribe<SwitchedToNextColoringLocationSignal>([this](const auto&) {
         ShowLocationName();
         RefreshProgressBar();
@@ -126,7 +124,6 @@ Task<void> LocationColoringWindow::OnWindowOpened() {
     ShowLocationName();
     RefreshProgressBar();
     RefreshButton();
-    RequireNode(Object(), _hintPath).SetActive(true);
     co_await UIWindow::OnWindowOpened();
 }
 
@@ -148,8 +145,6 @@ void LocationColoringWindow::ShowLocationName() {
 
 void LocationColoringWindow::OnButtonPressed() {
     ColoringButton().InitTimeStep(_settings->ColorButtonTimeStep);
-    // The hint stays away while the finger is down, and comes back when it lifts with coins left.
-    RequireNode(Object(), _hintPath).SetActive(false);
     PayOnePortion();
     RefreshProgressBar();
 }
@@ -157,10 +152,6 @@ void LocationColoringWindow::OnButtonPressed() {
 void LocationColoringWindow::OnButtonHeld() {
     PayOnePortion();
     RefreshProgressBar();
-}
-
-void LocationColoringWindow::OnButtonReleased() {
-    RequireNode(Object(), _hintPath).SetActive(_spending->AvailableCoinsCount() != 0.0f);
 }
 
 // The spending tick may fire the end of colouring, whose run closes this window; the payment still lands on the

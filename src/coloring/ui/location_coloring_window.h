@@ -67,7 +67,7 @@ public:
     static constexpr const char* LocationCompletionSound = "TL_Location_full_completion_1.1.ogg";
     static constexpr const char* ShowViewTrigger = "ShowView";
 
-    // Paths: `progressView`, `button`, `coins`, `fill`, `effectAnchor`, `hint`, the animators `buttonScale`,
+    // Paths: `progressView`, `button`, `coins`, `fill`, `effectAnchor`, the animators `buttonScale`,
     // `buttonFade`, `progressScale`, `progressFade`, `completedScale`, and `completedView` (its clip player plays
     // the "ShowView" clip).
     void Load(const TemplateAttributes& attributes);
@@ -96,7 +96,6 @@ protected:
 private:
     void OnButtonPressed();
     void OnButtonHeld();
-    void OnButtonReleased();
     void PayOnePortion();
     void RefreshButton();
     void RefreshProgressBar();
@@ -108,7 +107,6 @@ private:
     std::string _coinsPath = "SafeArea/Button/Coins/Caption";
     std::string _fillPath = "SafeArea/Button/Fill";
     std::string _effectAnchorPath = "SafeArea/EffectAnchor";
-    std::string _hintPath = "SafeArea/Button/Hint";
     std::string _buttonScalePath = "SafeArea/Button";
     std::string _buttonFadePath = "SafeArea/Button";
     std::string _progressScalePath = "SafeArea/Progress";

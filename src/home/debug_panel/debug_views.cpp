@@ -1,6 +1,13 @@
 #include "home/debug_panel/debug_views.h"
 
+#include "coloring/config/coloring_config.h"
+#include "coloring/flow/coloring_signals.h"
+#include "coloring/progress/coloring_progress.h"
+#include "coloring/scene/colorable_location.h"
+#include "coloring/scene/colorable_location_view.h"
+#include "coloring/spending/coins_spending.h"
 #include "contracts/ads/ad_handlers.h"
+#include "contracts/economy/location_coins.h"
 #include "contracts/level/level_flow.h"
 #include "contracts/progression/battle_pass.h"
 #include "core/configs/remote/remote_config_suffix_handler.h"
@@ -12,8 +19,10 @@
 #include "economy/inventory/inventory_controller.h"
 #include "economy/leagues/tournament_service.h"
 #include "economy/lives/lives_data_handler.h"
+#include "engine/async/scheduler.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/di/signal_bus.h"
 #include "engine/gui/button.h"
 #include "engine/gui/dropdown.h"
 #include "engine/gui/input_field.h"
@@ -21,6 +30,7 @@
 #include "engine/scene/component_registry.h"
 #include "level/data/level_data_handler.h"
 #include "progression/battle_pass/battle_pass_window.h"
+#include "ui/windows/ui_blocker.h"
 #include "ui/windows/ui_handler.h"
 
 #include <algorithm>
@@ -274,6 +284,100 @@ void LevelFlowDebugView::Next() {
     MoveToTypedLevel();
 }
 
+void LocationColoringCoinsDebugView::BindControls() {
+    OnClick("Buttons/Reset", [this] { _coins->ResetLocationCoins(); });
+    OnClick("Buttons/Add", [this] { Add(); });
+}
+
+void LocationColoringCoinsDebugView::Add() {
+    if (const auto amount = ParseDebugInteger(Field("Amount").Text())) _spending->AddCoins(*amount);
+}
+
+void LocationColoringDebugView::Construct(ILocationColoringCoinsSpendingHandler& spending,
+                                          ILocationColoringProgressInfoHandler& progress,
+                                          ICurrentColorableLocationInfoHandler& current,
+                                          ColorableLocationsConfig& config, ColorableLocationViewProvider& views,
+                                          UIBlocker& blocker, SignalBus& bus, FrameScheduler& scheduler) {
+    _spending = &spending;
+    _progress = &progress;
+    _current = &current;
+    _config = &config;
+    _views = &views;
+    _blocker = &blocker;
+    _bus = &bus;
+    _scheduler = &scheduler;
+}
+
+void LocationColoringDebugView::OnFirstActive() {
+    std::vector<std::string> ids;
+    for (const auto& location : _config->Info.ColorableLocationConfigurations)
+        if (!location.IsPlaceholder) ids.push_back(location.ID);
+    auto& choice = Choice("Location");
+    choice.SetOptions(std::move(ids));
+    choice.SetValue(0);
+    Switch("Speed/Toggle").SetOn(_spending->SavedInfo().DebugSpeedEnabled);
+}
+
+void LocationColoringDebugView::BindControls() {
+    OnClick("Buttons/Jump", [this] { JumpToChosenLocation(); });
+    OnClick("Buttons/Complete", [this] { CompleteCurrentLocation(); });
+    OnSwitch("Speed/Toggle", [this](bool enabled) { SetDebugSpeed(enabled); });
+}
+
+void LocationColoringDebugView::SetDebugSpeed(bool enabled) {
+    _spending->EnableColoringDebugSpeed(enabled);
+    LogInfo("Using Debug Coloring Speed: " + std::string(BoolText(_spending->SavedInfo().DebugSpeedEnabled)));
+}
+
+void LocationColoringDebugView::JumpToChosenLocation() {
+    const auto& choice = Choice("Location");
+    const auto& options = choice.Options();
+    if (choice.Value() < 0 || choice.Value() >= static_cast<int>(options.size())) return;
+    const auto id = options[static_cast<std::size_t>(choice.Value())];
+    // Copied first: completing a location reads the list, which nothing here may change under the walk.
+    std::vector<std::string> before;
+    for (const auto& location : _config->Info.ColorableLocationConfigurations) {
+        if (location.ID == id) break;
+        before.push_back(location.ID);
+    }
+    for (const auto& location : before) _progress->CompleteWholeLocation(location);
+    _current->SetColorableLocationExplicitly(id);
+}
+
+namespace {
+
+// Gives the interface back when the run ends, also when the location or the scene goes first and ends its wait.
+class UnblockOnExit {
+public:
+    explicit UnblockOnExit(Handle<UIBlocker> blocker) : _blocker(std::move(blocker)) {}
+    UnblockOnExit(const UnblockOnExit&) = delete;
+    UnblockOnExit& operator=(const UnblockOnExit&) = delete;
+    ~UnblockOnExit() {
+        if (auto* blocker = _blocker.Get()) blocker->UnBlockUI();
+    }
+
+private:
+    Handle<UIBlocker> _blocker;
+};
+
+// Lives apart from the page, which closes with the panel while the colouring goes on.
+Task<void> CompleteCurrentLocationOverTheColouring(Handle<UIBlocker> blocker, SignalBus& bus, FrameScheduler& scheduler,
+                                                   ColorableLocationViewProvider& views) {
+    if (auto* held = blocker.Get()) held->BlockUI();
+    const UnblockOnExit unblock(blocker);
+    bus.Fire<StartCurrentColorableLocationEditionSignal>();
+    co_await scheduler.Delay(LocationColoringDebugView::CompletionDelayMilliseconds / 1000.0);
+    auto* view = views.View();
+    if (auto* location = view ? view->CurrentColorableLocation() : nullptr)
+        co_await location->CompleteAllColorableObjects();
+}
+
+}  // namespace
+
+void LocationColoringDebugView::CompleteCurrentLocation() {
+    Detach(CompleteCurrentLocationOverTheColouring(Handle<UIBlocker>(_blocker), *_bus, *_scheduler, *_views));
+}
+
 void RemoteConfigDebugView::OnCreated() {
     DebugControlsView::OnCreated();
     auto& choice = Choice("Variant");
@@ -309,6 +413,8 @@ void RegisterDebugViewComponents(ComponentRegistry& registry) {
     registry.Register<InventoryDebugView>("InventoryDebugView");
     registry.Register<LeaguesDebugView>("LeaguesDebugView");
     registry.Register<LevelFlowDebugView>("LevelFlowDebugView");
+    registry.Register<LocationColoringCoinsDebugView>("LocationColoringCoinsDebugView");
+    registry.Register<LocationColoringDebugView>("LocationColoringDebugView");
     registry.Register<RemoteConfigDebugView>("RemoteConfigDebugView");
     registry.Register<TimeDebugView>("TimeDebugView");
 }

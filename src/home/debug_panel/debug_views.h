@@ -1,5 +1,6 @@
 // The panel's pages: its own (the debug button, the saves, sounds and haptics, and three caption-only ones) and the
-// game's (ads, inventory and lives, leagues, the level flow, the remote-configuration variant and the real time).
+// game's (ads, inventory and lives, leagues, the level flow, the location coins and the colouring, the
+// remote-configuration variant and the real time).
 // Each page holds only the services it calls; its controls are named parts of its template.
 #pragma once
 
@@ -13,7 +14,16 @@
 namespace plumerin {
 
 class AccountDeletion;
+class ColorableLocationViewProvider;
+class ColorableLocationsConfig;
+class FrameScheduler;
 class IBattlePassHandler;
+class ICurrentColorableLocationInfoHandler;
+class ILocationCoinsHandler;
+class ILocationColoringCoinsSpendingHandler;
+class ILocationColoringProgressInfoHandler;
+class SignalBus;
+class UIBlocker;
 class UIHandler;
 class Dropdown;
 class IBannerAdsHandler;
@@ -180,6 +190,54 @@ private:
     int CurrentIndex() const;
     ILevelFlowController* _flow = nullptr;
     LevelDataHandler* _levels = nullptr;
+};
+
+// Empties the location coins, or adds a typed whole number of them.
+class LocationColoringCoinsDebugView final : public DebugControlsView {
+public:
+    void Construct(ILocationColoringCoinsSpendingHandler& spending, ILocationCoinsHandler& coins) {
+        _spending = &spending;
+        _coins = &coins;
+    }
+    void Add();
+
+protected:
+    void BindControls() override;
+
+private:
+    ILocationColoringCoinsSpendingHandler* _spending = nullptr;
+    ILocationCoinsHandler* _coins = nullptr;
+};
+
+// Jumps to a location with every one before it complete, colours the rest of the current location over the
+// colouring window, and switches the debug speed (ten coins a tick, kept in its save).
+class LocationColoringDebugView final : public DebugControlsView {
+public:
+    static constexpr int CompletionDelayMilliseconds = 1000;
+
+    void Construct(ILocationColoringCoinsSpendingHandler& spending, ILocationColoringProgressInfoHandler& progress,
+                   ICurrentColorableLocationInfoHandler& current, ColorableLocationsConfig& config,
+                   ColorableLocationViewProvider& views, UIBlocker& blocker, SignalBus& bus, FrameScheduler& scheduler);
+    // Completes every location listed before the chosen one and makes the chosen one current.
+    void JumpToChosenLocation();
+    // Opens the colouring and completes the current location's objects one by one; the interface is blocked
+    // until they are done, however that ends.
+    void CompleteCurrentLocation();
+    void SetDebugSpeed(bool enabled);
+
+protected:
+    void OnFirstActive() override;
+    void BindControls() override;
+
+private:
+    ILocationColoringCoinsSpendingHandler* _spending = nullptr;
+    ILocationColoringProgressInfoHandler* _progress = nullptr;
+    ICurrentColorableLocationInfoHandler* _current = nullptr;
+    ColorableLocationsConfig* _config = nullptr;
+    ColorableLocationViewProvider* _views = nullptr;
+    UIBlocker* _blocker = nullptr;
+    SignalBus* _bus = nullptr;
+    FrameScheduler* _scheduler = nullptr;
 };
 
 class RemoteConfigDebugView final : public DebugControlsView {

@@ -1,16 +1,17 @@
 #include "home/tutorials/blocker_tutorial_windows.h"
 
+#include "coloring/progress/coloring_progress.h"
+#include "coloring/spending/coins_spending.h"
 #include "contracts/level/level_data.h"
-#include "contracts/progression/coloring_tutorial.h"
 #include "economy/profile/current_level.h"
 #include "engine/async/scheduler.h"
-#include "engine/di/container.h"
 #include "engine/gui/button.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_runner.h"
 #include "home/home_window/home_window.h"
+#include "ui/controls/click_and_hold_button_handler.h"
 #include "ui/tutorials/tutorial_views.h"
 #include "ui/windows/window_signals.h"
 
@@ -152,30 +153,44 @@ void StartGameTutorialView::OnWindowFocused(const UIWindowFocusedSignal& signal)
 
 void ColoringTutorialView::Load(const TemplateAttributes& attributes) {
     ABasePointerTutorialView::Load(attributes);
+    _buttonPath = attributes.Required("button");
     _firstBuildDelay = attributes.Float("firstBuildDelay", _firstBuildDelay);
     _secondBuildDelay = attributes.Float("secondBuildDelay", _secondBuildDelay);
 }
 
-void ColoringTutorialView::Construct(Container& project, ComponentRegistry& components, TemplateLibrary& templates,
-                                     FrameScheduler& scheduler, TweenRunner& tweens) {
-    _project = &project;
+void ColoringTutorialView::Construct(ILocationColoringProgressInfoHandler& progress,
+                                     ICurrentColorableLocationInfoHandler& current,
+                                     ICompletedColorableObjectsOnLocationProvider& completed,
+                                     ILocationColoringCoinsSpendingHandler& spending, ComponentRegistry& components,
+                                     TemplateLibrary& templates, FrameScheduler& scheduler, TweenRunner& tweens) {
+    _progress = &progress;
+    _current = &current;
+    _completed = &completed;
+    _spending = &spending;
     ConstructPointer(components, templates, scheduler, tweens);
 }
 
 void ColoringTutorialView::OnEnabled() {
-    if (!_firstActive) return;
-    _firstActive = false;
+    if (!std::exchange(_firstActive, false)) return;
+    auto* window = Object().GetComponentInParent<UIWindow>();
+    auto& button = Require<ClickAndHoldButtonHandler>(window ? window->Object() : Object(), _buttonPath);
+    _button.Add(button.ButtonPressed.Connect([this] { OnButtonDown(); }));
+    _button.Add(button.ButtonReleased.Connect([this] { OnButtonUp(); }));
     OnButtonUp();
+}
+
+void ColoringTutorialView::OnDestroyed() {
+    _button.Clear();
+    ABasePointerTutorialView::OnDestroyed();
 }
 
 bool ColoringTutorialView::CheckCondition(int& completedCount) const {
     completedCount = 0;
-    // A game without colouring has nothing to point at.
-    const auto progress = _project ? _project->TryResolveShared<IColoringTutorialProgress>() : nullptr;
-    if (!progress || progress->AvailableCoinsCount() <= 0 || !IsActiveAndEnabled() ||
-        progress->CompletedLocationsCount() > 0)
+    if (_spending->AvailableCoinsCount() <= 0.0f || !IsActiveAndEnabled() ||
+        !_progress->LocationsSave().CompletedLocations.empty())
         return false;
-    completedCount = progress->CompletedObjectsOnCurrentLocation();
+    completedCount =
+        static_cast<int>(_completed->GetCompletedObjectsInfo(_current->CurrentColorableLocationInfo().ID).size());
     return completedCount < 2;
 }
 

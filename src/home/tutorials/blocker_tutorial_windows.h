@@ -118,16 +118,23 @@ private:
     ScopedConnection _focus;
 };
 
-class Container;
+class ClickAndHoldButtonHandler;
+class ICompletedColorableObjectsOnLocationProvider;
+class ICurrentColorableLocationInfoHandler;
+class ILocationColoringCoinsSpendingHandler;
+class ILocationColoringProgressInfoHandler;
 
 // On the colouring window's colour button: until the player has coloured two objects of their first location, the
 // pointer comes back 1.5 s after a release with nothing coloured yet and 3 s after one object; a press stops it.
+// It never takes a press itself, so the button under it always answers.
 class ColoringTutorialView final : public ABasePointerTutorialView {
 public:
-    // `firstBuildDelay` (1.5), `secondBuildDelay` (3).
+    // `button`: the colour button's path from the window's root; `firstBuildDelay` (1.5), `secondBuildDelay` (3).
     void Load(const TemplateAttributes& attributes);
-    void Construct(Container& project, ComponentRegistry& components, TemplateLibrary& templates,
-                   FrameScheduler& scheduler, TweenRunner& tweens);
+    void Construct(ILocationColoringProgressInfoHandler& progress, ICurrentColorableLocationInfoHandler& current,
+                   ICompletedColorableObjectsOnLocationProvider& completed,
+                   ILocationColoringCoinsSpendingHandler& spending, ComponentRegistry& components,
+                   TemplateLibrary& templates, FrameScheduler& scheduler, TweenRunner& tweens);
     void OnButtonUp();
     void OnButtonDown() { StopAnimate(); }
     // Whether the hint may show, and how many objects of the current location are coloured.
@@ -135,12 +142,18 @@ public:
 
 protected:
     void OnEnabled() override;
+    void OnDestroyed() override;
 
 private:
+    std::string _buttonPath;
     float _firstBuildDelay = 1.5f;
     float _secondBuildDelay = 3.0f;
     bool _firstActive = true;
-    Container* _project = nullptr;
+    ILocationColoringProgressInfoHandler* _progress = nullptr;
+    ICurrentColorableLocationInfoHandler* _current = nullptr;
+    ICompletedColorableObjectsOnLocationProvider* _completed = nullptr;
+    ILocationColoringCoinsSpendingHandler* _spending = nullptr;
+    ConnectionGroup _button;
 };
 
 }  // namespace plumerin

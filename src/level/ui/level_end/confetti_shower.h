@@ -1,5 +1,5 @@
-// A shower of confetti: every particle stream below it pours for a while from its own strip, drifting down
-// slowly as paper does, then stops and lets the last pieces fade.
+// A shower of confetti: every particle stream below it throws a handful at once and pours for a while from its own
+// strip, drifting down slowly as paper does, then stops and lets the last pieces fade.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -9,7 +9,8 @@ namespace plumerin {
 
 class ConfettiShower final : public Component {
 public:
-    // seconds: how long the streams pour; rate: pieces a second per stream; gravity, life: of each piece
+    // seconds: how long the streams pour; rate: pieces a second per stream; burst: pieces each stream throws at
+    // once as it starts (0); gravity, life: of each piece
     void Load(const TemplateAttributes& attributes);
 
 protected:
@@ -22,6 +23,7 @@ private:
 
     float _seconds = 1.0f;
     float _rate = 20.0f;
+    int _burst = 0;
     float _gravity = 1400.0f;
     float _life = 2.2f;
     float _elapsed = 0.0f;
