@@ -73,7 +73,9 @@ class RecordingPrizes final : public IWeeklyQuestsChestRewardItemProcessor {
 public:
     RecordingPrizes(std::string key, std::vector<std::string>& paid) : _key(std::move(key)), _paid(paid) {}
     std::string RewardTypeKey() const override { return _key; }
-    void ProcessReward(std::int32_t count) override { _paid.push_back(_key + " " + std::to_string(count)); }
+    void ProcessReward(const std::string&, std::int32_t count) override {
+        _paid.push_back(_key + " " + std::to_string(count));
+    }
 
 private:
     std::string _key;
