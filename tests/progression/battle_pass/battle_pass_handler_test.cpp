@@ -227,7 +227,7 @@ TEST_F(BattlePassHandlerTest, APayoutCutShortByAKillIsPaidExactlyOnce) {
     };
     for (const auto& c : cases) {
         for (int writes = 0; writes <= 4; ++writes) {
-            SCOPED_TRACE(testing::Message() << c.Name << " after " << writes << " writes");
+            SCOPED_TRACE(::testing::Message() << c.Name << " after " << writes << " writes");
             std::filesystem::remove_all(wallet.Folder.File(""));
             wallet.Relaunch();
             wallet.Inventory->Initialize({});
