@@ -387,6 +387,8 @@ void BattlePassWindow::PopulateStages() {
     const auto& stages = _configs->Config()->Info;
     for (std::size_t index = 0; index < stages.size(); ++index) {
         auto row = _pool->Spawn(_stageRowAddress);
+        // Named by the stage the player reads on it, so each row can be told apart.
+        row->SetName(Format("Stage{0}", index + 1));
         root.AddChild(row);
         row->GetTransform().SetLocalScale(glm::vec3(1.0f));
         auto& view = Require<BattlePassStageView>(*row, "");

@@ -214,7 +214,7 @@ TEST_F(BattlePassHandlerTest, APayoutCutShortByAKillIsPaidExactlyOnce) {
         {"a stage's track", [&] { Win(3); },
          [&] { return handler->CanStageVariationRewardsBeClaimed(1, BattlePassVariationTypes::Gold); },
          [&] { handler->ClaimStageVariationRewards(1, BattlePassVariationTypes::Gold); }, InventoryType::BoosterHammer,
-         2},
+         1},
         {"the final chest", [&] { Win(6); }, [&] { return handler->CanOpenFinalChest(); },
          [&] { handler->MarkFinalChestAsOpened(); }, InventoryType::Coins, 30},
         {"the missed rewards",

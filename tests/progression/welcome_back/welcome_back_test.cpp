@@ -155,7 +155,7 @@ TEST_F(WelcomeBackTest, AGiftCutShortByAKillIsPaidExactlyOnce) {
         Away(TimeSpan::FromDays(2));
         ASSERT_TRUE(provider->CanShowWelcomeBack());
         const int coins = Coins();
-        auto lives = wallet.Clock->UtcNow() + TimeSpan::FromHours(1);
+        const auto claimed = wallet.Clock->UtcNow();
 
         wallet.Folder.Converter->KillAfterWrites(writes);
         provider->ApplyReward();
@@ -167,9 +167,10 @@ TEST_F(WelcomeBackTest, AGiftCutShortByAKillIsPaidExactlyOnce) {
         Relaunch();
         if (provider->CanShowWelcomeBack()) {
             EXPECT_EQ(writes, 0) << "only a gift that wrote nothing is offered again";
-            lives = wallet.Clock->UtcNow() + TimeSpan::FromHours(1);
             provider->ApplyReward();
         }
+        // Lives run from their payment: the claim's, or the relaunch's when the kill came before they were written.
+        const auto lives = (writes < 2 ? wallet.Clock->UtcNow() : claimed) + TimeSpan::FromHours(1);
 
         EXPECT_EQ(Coins(), coins + 150);
         EXPECT_EQ(wallet.Lives->LivesData().InfiniteLivesEndTime, lives);
