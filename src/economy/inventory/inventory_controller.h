@@ -4,8 +4,8 @@
 
 #include "core/configs/remote/remote_configs_loader.h"
 #include "core/saves/base_save_wrapper.h"
-#include "economy/inventory/inventory_data.h"
 #include "core/saves/pending_payout.h"
+#include "economy/inventory/inventory_data.h"
 #include "engine/base/event.h"
 #include "engine/di/command.h"
 #include "engine/di/signal_bus.h"

@@ -83,7 +83,8 @@ void BattlePassMissedRewardsHandler::SaveUnclaimedRewards(const std::vector<Batt
 void BattlePassMissedRewardsHandler::ClaimMissedRewards() {
     if (!_savedInfo.Rewards) return;
     PendingPayout payout{.Receipt = Format("MissedBattlePassRewards/{0}", ++_savedInfo.ClaimedBatches), .Items = {}};
-    for (const auto& reward : *_savedInfo.Rewards) payout.Items.push_back({.Type = reward.Type, .Amount = reward.Count});
+    for (const auto& reward : *_savedInfo.Rewards)
+        payout.Items.push_back({.Type = reward.Type, .Amount = reward.Count});
     _savedInfo.Payout = std::move(payout);
     RemoveSavedUnclaimedRewards();
     SettleClaimedRewards();
@@ -245,8 +246,8 @@ void BattlePassHandler::ClaimStageVariationRewards(std::int32_t index, BattlePas
 
 // A season is known by its start, so a receipt names the season and the prize in it.
 void BattlePassHandler::WriteAndPay(std::string_view what, std::vector<PayoutItem> payout) {
-    _savedInfo->Payout =
-        PendingPayout{.Receipt = Format("BattlePass/{0}/{1}", ToText(_savedInfo->StartTime), what), .Items = std::move(payout)};
+    _savedInfo->Payout = PendingPayout{.Receipt = Format("BattlePass/{0}/{1}", ToText(_savedInfo->StartTime), what),
+                                       .Items = std::move(payout)};
     Write();
     SettlePayout();
 }

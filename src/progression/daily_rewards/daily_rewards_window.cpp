@@ -254,7 +254,8 @@ void CoinRewardClaimProcessor::OnCreated() {
 void CoinRewardClaimProcessor::OnEnabled() { RequireNode(Object(), _countCaptionPath).SetActive(false); }
 
 void CoinRewardClaimProcessor::GrantReward(const std::string& receipt, int count) {
-    _inventory->IncreaseInventoryMembersOnce({.Receipt = receipt, .Items = {{.Type = InventoryType::Coins, .Amount = count}}});
+    _inventory->IncreaseInventoryMembersOnce(
+        {.Receipt = receipt, .Items = {{.Type = InventoryType::Coins, .Amount = count}}});
 }
 
 Task<void> CoinRewardClaimProcessor::ProcessRewardClaiming(int count) {

@@ -13,7 +13,6 @@
 #include "progression/weekly_quests/weekly_quests_handler.h"
 
 #include <functional>
-#include <string>
 #include <memory>
 #include <string>
 #include <vector>
