@@ -56,13 +56,16 @@ protected:
         const int coins = Coins();
         for (int step = 0; step < 12; ++step) {
             const auto state = Send("state");
-            if (CanPress(state, "Collect"))
+            if (CanPress(state, "Collect")) {
                 Send("tap Collect");
-            else if (CanPress(state, "Watch"))
+                Send("wait 2");
+            } else if (CanPress(state, "Watch")) {
+                // The video plays to its end before the item is marked.
                 Send("tap Watch");
-            else
+                Send("wait 8");
+            } else {
                 break;
-            Send("wait 2");
+            }
         }
         const auto& after = daily.SavedInfo();
         int prizes = 0;

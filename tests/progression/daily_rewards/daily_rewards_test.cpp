@@ -16,7 +16,9 @@ namespace {
 
 class SequenceRecorder final : public IDailyRewardsAnalyticsService {
 public:
-    void PushDailyRewardCollected(std::optional<std::string> sequence) override { Sequences.push_back(*sequence); }
+    void PushDailyRewardCollected(std::optional<std::string> sequence) override {
+        Sequences.push_back(sequence.value_or(""));
+    }
     std::vector<std::string> Sequences;
 };
 
