@@ -65,10 +65,14 @@ public:
         const auto found = _writes.find(file);
         return found == _writes.end() ? 0 : found->second;
     }
+    // Lets this many more writes reach the disk and drops the rest, as if the game were killed there.
+    void KillAfterWrites(int writes) { _writesLeft = writes; }
+    void Revive() { _writesLeft.reset(); }
 
 protected:
     void WriteText(const std::string& key, const std::string& text) override {
         const std::filesystem::path file = key + std::string(Extension);
+        if (_writesLeft && (*_writesLeft)-- <= 0) return;
         ++_writes[file.filename().string()];
         (void)WriteFileAtomically(file, text);
     }
@@ -85,6 +89,7 @@ protected:
 
 private:
     std::map<std::string, int> _writes;
+    std::optional<int> _writesLeft;
 };
 
 // Each kind's last scheduled fire time, or none once cancelled.

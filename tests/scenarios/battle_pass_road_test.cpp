@@ -48,16 +48,17 @@ TEST_F(BattlePassRoadTest, BubblesExplainCellsNumbersAndTheChestAndAPressElsewhe
     ASSERT_TRUE(ReachHome());
     ASSERT_TRUE(OpenPass());
 
-    // The first row's free reward, claimed; then its number, complete; then the chest at the foot.
-    Send("tap-at 160 330");
+    // The first row's free reward, claimed; then its number, complete; then the chest at the foot; then the title,
+    // which hides the bubble.
+    ASSERT_TRUE(Send("tap Stage1/Free/Card")["ok"]);
     EXPECT_TRUE(ShowsText("Already collected!"));
-    Send("tap-at 270 310");
+    ASSERT_TRUE(Send("tap Stage1/Badge")["ok"]);
     EXPECT_TRUE(ShowsText("Stage complete!"));
     EXPECT_FALSE(ShowsText("Already collected!")) << "one bubble at a time";
     Send("tap-at 110 810");
     EXPECT_TRUE(
         ShowsText(std::to_string(Game().Resolve<IBattlePassFinalChestHandler>().CalculateFinalChestCoinsCount())));
-    Send("tap-at 270 900");
+    Send("tap-at 270 140");
     EXPECT_FALSE(ShowsText("Stage complete!"));
 
     // Stages not reached yet: one reward is named by the text, several are shown as cells.

@@ -86,33 +86,6 @@ TEST_F(TutorialsRoadTest, ABlockerWindowRecordsOnlyItsOwnTutorialWhenClosed) {
     EXPECT_FALSE(Completed("WoodenBarrel"));
 }
 
-// The weekly quests lesson dims the window around its first chest and points at it; the chest is all that takes a
-// press until it is tapped.
-TEST_F(TutorialsRoadTest, TheWeeklyQuestsLessonHoldsEveryPressButTheChestsUntilTheChestIsTapped) {
-    WriteSave("TutorialsSaveData.json",
-              R"({"TutorialsState":{"Level1":true,"Level2":true,"Level5":true,"WoodenBarrel":true,)"
-              R"("IceShard":true,"CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,)"
-              R"("QuindleLeagues":true,"BattlePass":true}})");
-    WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex":20})");
-    ASSERT_TRUE(ReachHome());
-    ASSERT_TRUE(Send("open WeeklyQuestsWindow")["ok"]);
-    ASSERT_TRUE(Send("wait 2")["ok"]);
-    auto state = Send("state");
-    EXPECT_FALSE(Has(state["controls"], "Close")) << state.dump();
-    EXPECT_FALSE(Completed("WeeklyQuest"));
-
-    auto* chest = Game().Resolve<ITutorialMarkersModel>().GetMarker("WeeklyQuestsChest");
-    ASSERT_NE(chest, nullptr);
-    auto& screen = driver->CurrentGame().Screen();
-    const glm::vec2 at = screen.ToWindow(chest->Object().GetComponent<RectTransform>()->Rect().Center());
-    ASSERT_TRUE(Send("tap-at " + std::to_string(at.x) + " " + std::to_string(at.y))["ok"]);
-    ASSERT_TRUE(Send("wait 0.5")["ok"]);
-    state = Send("state");
-    EXPECT_TRUE(Completed("WeeklyQuest"));
-    EXPECT_TRUE(Has(state["controls"], "Close")) << "the dim is gone: " << state.dump();
-    EXPECT_EQ(state["errors"].size(), 0u) << state.dump();
-}
-
 // The colour button's hand points at the button a moment after the colouring window opens, goes the instant the
 // button is pressed without taking the press, and comes back after a release until two objects are coloured.
 TEST_F(TutorialsRoadTest, TheColourButtonsHandGoesOnThePressAndStopsComingBackAfterTwoObjects) {

@@ -1,6 +1,7 @@
 // The weekly quests as a player meets them: progress counted in levels is picked up when the window opens, the
 // chests the stars reach are paid once, and a relaunch pays nothing again.
 #include "economy/inventory/inventory_controller.h"
+#include "home/tutorials/tutorial_service.h"
 #include "progression/weekly_quests/weekly_quests_chests.h"
 #include "scenarios/playtest_fixture.h"
 
@@ -17,6 +18,12 @@ constexpr const char* CountedWeek = R"({"ResettableSavedInfo": {"SavedWeeklyQues
     {"QuestID": 17, "VariationID": 1, "ProgressInfo": {"LastSeenProgress": 150, "PendingProgress": 0}},
     {"QuestID": 14, "VariationID": 1, "ProgressInfo": {"LastSeenProgress": 0, "PendingProgress": 1}}],
     "NextUpdateTime": "2099-01-01T00:00:00Z", "SeenByUser": false}, "CurrentWeek": 1})";
+
+// The same week with everything counted already seen: the window has nothing to pick up.
+constexpr const char* SeenWeek = R"({"ResettableSavedInfo": {"SavedWeeklyQuestInfos": [
+    {"QuestID": 2, "VariationID": 1, "ProgressInfo": {"LastSeenProgress": 20, "PendingProgress": 0}},
+    {"QuestID": 9, "VariationID": 1, "ProgressInfo": {"LastSeenProgress": 1, "PendingProgress": 0}}],
+    "NextUpdateTime": "2099-01-01T00:00:00Z", "SeenByUser": true}, "CurrentWeek": 1})";
 
 class WeeklyQuestsRoadTest : public PlaytestTest {
 protected:
@@ -69,6 +76,36 @@ TEST_F(WeeklyQuestsRoadTest, TheWindowPicksUpCountedProgressAndPaysTheReachedChe
     ASSERT_TRUE(OpenAndPickUp());
     EXPECT_EQ(Count(InventoryType::Coins), relaunched) << "nothing is paid twice";
     EXPECT_EQ(Game().Resolve<IWeeklyQuestsProgressHandler>().GetOverallQuestsProgress(), std::make_pair(3, 4));
+}
+
+// The first visit's lesson dims the window around the first chest and points at it; the chest is the one control
+// left, a tap on it ends the lesson, and the window is the player's again.
+TEST_F(WeeklyQuestsRoadTest, TheLessonHoldsEveryPressButTheChestUntilTheChestIsTapped) {
+    WriteSave("TutorialsSaveData.json",
+              R"({"TutorialsState":{"Level1":true,"Level2":true,"Level5":true,"WoodenBarrel":true,)"
+              R"("IceShard":true,"CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,)"
+              R"("QuindleLeagues":true,"BattlePass":true}})");
+    WriteSave("WeeklyQuestsSavedInfo.json", SeenWeek);
+    Start(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    auto lessonDone = [this] { return Game().Resolve<TutorialService>().IsTutorialCompleted("WeeklyQuest"); };
+    ASSERT_FALSE(lessonDone());
+    ASSERT_TRUE(Send("open WeeklyQuestsWindow")["ok"]);
+    bool underLesson = false;
+    for (int step = 0; step < 20 && !underLesson; ++step) {
+        Send("wait 0.5");
+        const auto state = Send("state");
+        underLesson = CanPress(state, "Chest1") && !CanPress(state, "Close");
+    }
+    ASSERT_TRUE(underLesson) << Send("state").dump();
+    EXPECT_FALSE(CanPress(Send("state"), "Chest2")) << "the rest of the window is dimmed";
+
+    ASSERT_TRUE(Send("tap Chest1")["ok"]);
+    Send("wait 1");
+    EXPECT_TRUE(lessonDone());
+    const auto state = Send("state");
+    EXPECT_TRUE(CanPress(state, "Close")) << state.dump();
+    EXPECT_TRUE(state["errors"].empty()) << state.dump();
 }
 
 }  // namespace

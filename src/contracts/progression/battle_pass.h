@@ -5,6 +5,7 @@
 
 #include "core/analytics/game_analytics_enums.h"
 #include "core/configs/loaded_configs_cache_holder.h"
+#include "core/saves/pending_payout.h"
 #include "core/sessions/date_infos.h"
 #include "engine/async/task.h"
 #include "engine/base/date_time.h"
@@ -74,9 +75,11 @@ struct BattlePassSavedInfo {
     DateTime FinishTime;
     DateTime CompletionTime;
     std::optional<std::vector<StageClaimedRewardsInfo>> StagesClaimedRewardsInfos;
+    // A claim's prize while it is being paid, written with the claim.
+    std::optional<PendingPayout> Payout;
     PLUMERIN_RECORD(BattlePassSavedInfo, IsBattlePassActive, CurrentStageIndex, CurrentResourceLevelsCount,
                     FinalChestOpened, HasAnnouncementWindowBeenShown, ReadyStageIndices, StartTime, FinishTime,
-                    CompletionTime, StagesClaimedRewardsInfos)
+                    CompletionTime, StagesClaimedRewardsInfos, Payout)
 };
 
 // The season's finish: won levels stop counting, claims still work.
@@ -176,7 +179,10 @@ public:
 struct BattlePassMissedRewardsSavedInfo {
     // One entry a type, counts summed; absent until the record is loaded.
     std::optional<std::vector<BattlePassVariationRewardInfo>> Rewards;
-    PLUMERIN_RECORD(BattlePassMissedRewardsSavedInfo, Rewards)
+    // Batches claimed so far, and the latest batch while it is being paid.
+    std::int32_t ClaimedBatches = 0;
+    std::optional<PendingPayout> Payout;
+    PLUMERIN_RECORD(BattlePassMissedRewardsSavedInfo, Rewards, ClaimedBatches, Payout)
 };
 
 class IBattlePassMissedRewardsHandler {
@@ -186,6 +192,8 @@ public:
     // Keeps one batch: a later one is dropped while an earlier one waits.
     virtual void SaveUnclaimedRewards(const std::vector<BattlePassVariationInfo>& variations) = 0;
     virtual void ClaimMissedRewards() = 0;
+    // Pays a claimed batch that a kill cut short; run once the inventory is set up.
+    virtual void SettleClaimedRewards() = 0;
 };
 
 }  // namespace plumerin

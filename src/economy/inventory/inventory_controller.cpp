@@ -54,9 +54,48 @@ void InventoryController::IncreaseInventoryMember(InventoryType inventoryType, s
                           EnumName(inventoryType)));
         return;
     }
+    Add(inventoryType, amount);
+    CommitSave().Detach();
+}
+
+// Infinite lives keep the receipt in their own record, so each half of a mixed payment is made once.
+bool InventoryController::IncreaseInventoryMembersOnce(const PendingPayout& payout) {
+    const auto& receipt = payout.Receipt;
+    std::vector<PayoutItem> counted;
+    std::int32_t minutes = 0;
+    for (const auto& item : payout.Items) {
+        if (item.Type == InventoryType::InfinityLives)
+            minutes += item.Amount;
+        else
+            counted.push_back(item);
+    }
+    bool paid = false;
+    if (minutes != 0) paid = _lives.AddInfiniteLivesOnce(receipt, TimeSpan::FromMinutes(minutes));
+    if (counted.empty()) return paid;
+    if (!_record) {
+        // Nothing to hold the receipt yet: the counts join the increases that wait for the record.
+        for (const auto& reward : counted) IncreaseInventoryMember(reward.Type, reward.Amount);
+        return true;
+    }
+    if (!RecordReceipt(_record->PaidReceipts, receipt)) {
+        LogInfo(Format("The payment {0} was made before; it is not paid again", receipt));
+        return paid;
+    }
+    for (const auto& reward : counted) Add(reward.Type, reward.Amount);
+    CommitSave().Detach();
+    return true;
+}
+
+bool SettlePayout(IInventoryController& inventory, std::optional<PendingPayout>& pending) {
+    if (!pending) return false;
+    inventory.IncreaseInventoryMembersOnce(*pending);
+    pending.reset();
+    return true;
+}
+
+void InventoryController::Add(InventoryType inventoryType, std::int32_t amount) {
     Store(inventoryType, static_cast<std::int64_t>(GetInventoryMemberCount(inventoryType)) + amount);
     _signalBus.Fire(InventoryItemIncreasedSignal{.Type = inventoryType, .count = amount});
-    CommitSave().Detach();
 }
 
 void InventoryController::Initialize(InventoryInitialConfig config) {

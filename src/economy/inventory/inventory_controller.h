@@ -4,6 +4,7 @@
 
 #include "core/configs/remote/remote_configs_loader.h"
 #include "core/saves/base_save_wrapper.h"
+#include "core/saves/pending_payout.h"
 #include "economy/inventory/inventory_data.h"
 #include "engine/base/event.h"
 #include "engine/di/command.h"
@@ -33,6 +34,10 @@ public:
     virtual bool SpendInventoryMember(InventoryType inventoryType, std::int32_t amount) = 0;
     // For InfinityLives the amount is minutes of infinite lives, and nothing here changes.
     virtual void IncreaseInventoryMember(InventoryType inventoryType, std::int32_t amount) = 0;
+    // Pays every item unless a payment with this receipt was made before: the counts and the receipt are written
+    // in one save (infinite lives keep the receipt in their own record), so a payment resumed with the same
+    // receipt after a kill anywhere is paid exactly once. False when nothing was paid.
+    virtual bool IncreaseInventoryMembersOnce(const PendingPayout& payout) = 0;
     // Called with the kind's new count after each change; dropping the connection removes it. A callback added
     // twice runs twice.
     [[nodiscard]] virtual ScopedConnection AddInventoryMemberCountChangeListener(
@@ -41,6 +46,9 @@ public:
     virtual void Initialize(InventoryInitialConfig config) = 0;
 };
 
+// Pays `pending` once and clears it; false when none was pending. The owner writes its record afterwards.
+bool SettlePayout(IInventoryController& inventory, std::optional<PendingPayout>& pending);
+
 class InventoryController final : public BaseSaveWrapper<InventoryData>, public IInventoryController {
 public:
     InventoryController(SignalBus& signalBus, ILivesDataHandler& lives) : _signalBus(signalBus), _lives(lives) {}
@@ -48,6 +56,7 @@ public:
     std::int32_t GetInventoryMemberCount(InventoryType inventoryType) const override;
     bool SpendInventoryMember(InventoryType inventoryType, std::int32_t amount) override;
     void IncreaseInventoryMember(InventoryType inventoryType, std::int32_t amount) override;
+    bool IncreaseInventoryMembersOnce(const PendingPayout& payout) override;
     ScopedConnection AddInventoryMemberCountChangeListener(InventoryType inventoryType,
                                                            std::function<void(std::int32_t)> callback) override {
         return _listeners[inventoryType].Connect(std::move(callback));
@@ -63,6 +72,8 @@ protected:
 
 private:
     void Store(InventoryType inventoryType, std::int64_t count);
+    // Adds to the count and tells its listeners and the bus, without saving.
+    void Add(InventoryType inventoryType, std::int32_t amount);
 
     SignalBus& _signalBus;
     ILivesDataHandler& _lives;

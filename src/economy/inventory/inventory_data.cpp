@@ -1,8 +1,10 @@
 #include "economy/inventory/inventory_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plumerin {
 
@@ -50,6 +52,15 @@ void InventoryCountsJson::Read(const JsonReader& reader, std::map<InventoryType,
         if (!type) return;
         ReadJson(member, counts[*type]);
     });
+}
+
+// A receipt is looked for only right after its payment was cut short, so a short list is plenty.
+bool RecordReceipt(std::vector<std::string>& receipts, const std::string& receipt) {
+    constexpr std::size_t kept = 64;
+    if (std::ranges::find(receipts, receipt) != receipts.end()) return false;
+    receipts.push_back(receipt);
+    if (receipts.size() > kept) receipts.erase(receipts.begin(), receipts.end() - kept);
+    return true;
 }
 
 }  // namespace plumerin

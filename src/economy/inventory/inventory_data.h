@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace plumerin {
@@ -24,10 +25,17 @@ struct InventoryCountsJson {
     static void Read(const JsonReader& reader, std::map<InventoryType, std::int32_t>& counts);
 };
 
+// Adds `receipt` to a record's list of paid receipts, which keeps only the latest few; false when it is there
+// already, and the payment it stands for was made.
+bool RecordReceipt(std::vector<std::string>& receipts, const std::string& receipt);
+
 struct InventoryData {
     // Once loaded it holds every kind; the InfinityLives count is not the infinite-lives time.
     std::map<InventoryType, std::int32_t> Inventory;
-    PLUMERIN_RECORD(InventoryData, Inventory)
+    // The latest payments made with a receipt, oldest first, so that a payment resumed after a kill is not paid
+    // again.
+    std::vector<std::string> PaidReceipts;
+    PLUMERIN_RECORD(InventoryData, Inventory, PaidReceipts)
     PLUMERIN_RECORD_CONVERTER(Inventory, InventoryCountsJson)
 };
 

@@ -111,6 +111,16 @@ void LivesDataHandler::AddInfiniteLives(TimeSpan span) {
     SetInfiniteLivesEndTime(AddClamped(from, span));
 }
 
+bool LivesDataHandler::AddInfiniteLivesOnce(const std::string& receipt, TimeSpan span) {
+    if (!RecordReceipt(_data.PaidReceipts, receipt)) return false;
+    // The end moves in two steps; only the last one is written, with the receipt.
+    _holdSaves = true;
+    AddInfiniteLives(span);
+    _holdSaves = false;
+    StartSave();
+    return true;
+}
+
 void LivesDataHandler::RestoreInitialLives() {
     SetLives(MaxLives());
     const auto now = Now();

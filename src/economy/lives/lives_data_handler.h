@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace plumerin {
 
@@ -31,8 +33,10 @@ struct LivesData {
     DateTime LastLifeSpentTime;
     // Infinite lives last while this is later than now.
     std::optional<DateTime> InfiniteLivesEndTime;
+    // The latest infinite lives paid with a receipt, oldest first (see IInventoryController).
+    std::vector<std::string> PaidReceipts;
     PLUMERIN_RECORD(LivesData, Lives, NotificationRewardClaimed, LastLifeRefillTime, LastLifeSpentTime,
-                    InfiniteLivesEndTime)
+                    InfiniteLivesEndTime, PaidReceipts)
 };
 
 class ILivesDataHandler {
@@ -48,6 +52,9 @@ public:
     virtual bool LoseLife() = 0;
     // Extends running infinite lives, or starts them from now.
     virtual void AddInfiniteLives(TimeSpan span) = 0;
+    // The same, unless infinite lives were paid with this receipt before; the time and the receipt are written in
+    // one save. False when nothing was added.
+    virtual bool AddInfiniteLivesOnce(const std::string& receipt, TimeSpan span) = 0;
     virtual void RemoveInfiniteLives() = 0;
     // Full lives, fresh clocks and no infinite lives.
     virtual void RestoreInitialLives() = 0;
@@ -74,6 +81,7 @@ public:
     void RefillLive(std::int32_t amount) override;
     bool LoseLife() override;
     void AddInfiniteLives(TimeSpan span) override;
+    bool AddInfiniteLivesOnce(const std::string& receipt, TimeSpan span) override;
     void RemoveInfiniteLives() override { SetInfiniteLivesEndTime(std::nullopt); }
     void RestoreInitialLives() override;
     void ResetLives() override;
@@ -98,7 +106,9 @@ private:
     void SetLives(std::int32_t value);
     void SetInfiniteLivesEndTime(std::optional<DateTime> value);
     void ScheduleNotifications();
-    void StartSave() { CommitSave().Detach(); }
+    void StartSave() {
+        if (!_holdSaves) CommitSave().Detach();
+    }
 
     std::shared_ptr<LivesConfig> _config;
     IMaxLivesProvider& _maxLives;
@@ -107,6 +117,8 @@ private:
     std::shared_ptr<WallClock> _clock;
     ::plumerin::LivesData _data;
     Event<> _livesUpdated;
+    // Set while one change is made of several steps that must reach the file together.
+    bool _holdSaves = false;
     // The clocks are checked only once the record is in place.
     bool _loaded = false;
 };

@@ -8,6 +8,7 @@
 #include "economy/profile/current_level.h"
 #include "engine/async/scheduler.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "progression/battle_pass/battle_pass_settings.h"
 
 #include <algorithm>
@@ -78,10 +79,19 @@ void BattlePassMissedRewardsHandler::SaveUnclaimedRewards(const std::vector<Batt
     CommitSave().Detach();
 }
 
+// The batch leaves the record in the same write that puts it up for payment.
 void BattlePassMissedRewardsHandler::ClaimMissedRewards() {
     if (!_savedInfo.Rewards) return;
-    for (const auto& reward : *_savedInfo.Rewards) _inventory.IncreaseInventoryMember(reward.Type, reward.Count);
+    PendingPayout payout{.Receipt = Format("MissedBattlePassRewards/{0}", ++_savedInfo.ClaimedBatches), .Items = {}};
+    for (const auto& reward : *_savedInfo.Rewards)
+        payout.Items.push_back({.Type = reward.Type, .Amount = reward.Count});
+    _savedInfo.Payout = std::move(payout);
     RemoveSavedUnclaimedRewards();
+    SettleClaimedRewards();
+}
+
+void BattlePassMissedRewardsHandler::SettleClaimedRewards() {
+    if (plumerin::SettlePayout(_inventory, _savedInfo.Payout)) CommitSave().Detach();
 }
 
 void BattlePassMissedRewardsHandler::RemoveSavedUnclaimedRewards() {
@@ -143,7 +153,10 @@ void BattlePassHandler::MarkAnnouncementWindowAsShown() {
     Write();
 }
 
+// Prizes a kill cut short are paid first, before a completed season's record goes.
 void BattlePassHandler::TryInitializeBattlePass() {
+    SettlePayout();
+    _services.MissedRewards.SettleClaimedRewards();
     if (IsBattlePassCompleted()) ResetBattlePass();
     if (_savedInfo->IsBattlePassActive) {
         // A configuration that grew during the season gets claim records for its new stages.
@@ -222,17 +235,25 @@ void BattlePassHandler::ClaimStageVariationRewards(std::int32_t index, BattlePas
     const auto* stage = GetConfigInfoForStage(index);
     const auto* variation = stage ? VariationOf(*stage, variationType) : nullptr;
     if (!variation) return;
+    std::vector<PayoutItem> payout;
     for (const auto& reward : variation->Rewards)
-        if (reward.Count > 0) _services.Inventory.IncreaseInventoryMember(reward.Type, reward.Count);
-    MarkStageVariationRewardsAsClaimed(index, variationType);
-}
-
-void BattlePassHandler::MarkStageVariationRewardsAsClaimed(std::int32_t index, BattlePassVariationTypes variationType) {
-    if (AreStageVariationRewardsClaimed(index, variationType)) return;
+        if (reward.Count > 0) payout.push_back({.Type = reward.Type, .Amount = reward.Count});
     (*_savedInfo->StagesClaimedRewardsInfos)[static_cast<std::size_t>(index)].ClaimedRewardsVariations.push_back(
         variationType);
-    Write();
+    WriteAndPay(Format("{0}/{1}", index, EnumName(variationType)), std::move(payout));
     _services.Analytics.PushRewardCollect(index);
+}
+
+// A season is known by its start, so a receipt names the season and the prize in it.
+void BattlePassHandler::WriteAndPay(std::string_view what, std::vector<PayoutItem> payout) {
+    _savedInfo->Payout = PendingPayout{.Receipt = Format("BattlePass/{0}/{1}", ToText(_savedInfo->StartTime), what),
+                                       .Items = std::move(payout)};
+    Write();
+    SettlePayout();
+}
+
+void BattlePassHandler::SettlePayout() {
+    if (plumerin::SettlePayout(_services.Inventory, _savedInfo->Payout)) Write();
 }
 
 std::vector<BattlePassVariationInfo> BattlePassHandler::GetAllVariationsWithUnclaimedRewards() const {
@@ -258,8 +279,7 @@ std::int32_t BattlePassHandler::CalculateFinalChestCoinsCount() const {
 
 void BattlePassHandler::MarkFinalChestAsOpened() {
     _savedInfo->FinalChestOpened = true;
-    _services.Inventory.IncreaseInventoryMember(InventoryType::Coins, CalculateFinalChestCoinsCount());
-    Write();
+    WriteAndPay("FinalChest", {{.Type = InventoryType::Coins, .Amount = CalculateFinalChestCoinsCount()}});
 }
 
 bool BattlePassHandler::IsStagePassed(std::int32_t stageIndex) const {

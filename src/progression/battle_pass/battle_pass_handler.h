@@ -59,6 +59,7 @@ public:
     const BattlePassMissedRewardsSavedInfo& SavedInfo() const override { return _savedInfo; }
     void SaveUnclaimedRewards(const std::vector<BattlePassVariationInfo>& variations) override;
     void ClaimMissedRewards() override;
+    void SettleClaimedRewards() override;
     void RemoveSavedUnclaimedRewards();
 
 protected:
@@ -136,7 +137,10 @@ private:
     bool InitializeNewBattlePassIfAvailable(bool save);
     bool TrySetStageAsReady(std::int32_t index);
     void MoveToNextStage();
-    void MarkStageVariationRewardsAsClaimed(std::int32_t index, BattlePassVariationTypes variationType);
+    // Writes the record with `payout` in it, pays it and writes the record again.
+    void WriteAndPay(std::string_view what, std::vector<PayoutItem> payout);
+    // Pays a prize a kill left written but maybe unpaid.
+    void SettlePayout();
     void ResetBattlePass();
     void StartTimers();
     Task<void> AwaitBattlePassFinish(CancellationToken token);

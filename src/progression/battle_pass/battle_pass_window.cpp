@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/gui/button.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
@@ -386,6 +387,8 @@ void BattlePassWindow::PopulateStages() {
     const auto& stages = _configs->Config()->Info;
     for (std::size_t index = 0; index < stages.size(); ++index) {
         auto row = _pool->Spawn(_stageRowAddress);
+        // Named by the stage the player reads on it, so each row can be told apart.
+        row->SetName(Format("Stage{0}", index + 1));
         root.AddChild(row);
         row->GetTransform().SetLocalScale(glm::vec3(1.0f));
         auto& view = Require<BattlePassStageView>(*row, "");
@@ -412,16 +415,26 @@ void BattlePassWindow::ShowStageProgressView() {
 }
 
 // Up to the third stage the list stays at its top; after the last, at its bottom; otherwise it brings the
-// current stage into the middle.
+// current stage, with the bar of its levels above it, into the middle. The rows were spawned this frame, so the
+// canvas lays them out first: the list's range and the rows' places are known only then.
 void BattlePassWindow::FocusScrollView() {
     const std::int32_t current = _battlePass->SavedInfo()->CurrentStageIndex;
     auto& scroll = Require<ScrollView>(Object(), _scrollPath);
     if (current <= 2) return;
+    if (auto* canvas = Object().GetComponentInParent<Canvas>()) canvas->Refresh();
     if (current >= static_cast<std::int32_t>(_stageViews.size())) {
         scroll.SetNormalizedPosition(glm::vec2(0.0f, 1.0f));
         return;
     }
-    scroll.ScrollTo(_stageViews[static_cast<std::size_t>(current)]->Object());
+    const auto* viewport = scroll.Viewport();
+    const auto* row = _stageViews[static_cast<std::size_t>(current)]->Object().GetComponent<RectTransform>();
+    const auto* port = viewport ? viewport->GetComponent<RectTransform>() : nullptr;
+    if (!row || !port) return;
+    const auto& bar = RequireNode(Object(), _progressViewPath);
+    const auto* barRect = bar.IsActiveSelf() ? bar.GetComponent<RectTransform>() : nullptr;
+    const float top = barRect ? barRect->LayoutRect().Min().y : row->LayoutRect().Min().y;
+    const float middle = 0.5f * (top + row->LayoutRect().Max().y);
+    scroll.SetOffset(glm::vec2(0.0f, middle - port->LayoutRect().Center().y));
 }
 
 void BattlePassWindow::TryShowClaimAllButton() {

@@ -60,8 +60,10 @@ struct DailyRewardsSavedInfo {
     bool DailyRewardsWindowShouldOpenAutomatically = true;
     std::vector<DailyRewardItemCollectionInfo> FreeItemCollectionHistory;
     std::vector<DailyRewardItemCollectionInfo> PaidItemCollectionHistory;
+    // Collections marked so far, free and paid; the next prize's receipt is named after the next one.
+    std::int32_t Collections = 0;
     PLUMERIN_RECORD(DailyRewardsSavedInfo, DailyRewardsWindowShouldOpenAutomatically, FreeItemCollectionHistory,
-                    PaidItemCollectionHistory)
+                    PaidItemCollectionHistory, Collections)
 };
 
 // The unlock level is moved at start-up by the remote unlock levels, so it is read afresh at every call.

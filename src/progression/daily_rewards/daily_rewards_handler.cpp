@@ -67,6 +67,7 @@ void DailyRewardsHandler::Mark(std::vector<DailyRewardItemCollectionInfo>& histo
     auto found = std::ranges::find_if(history, [&](const auto& entry) { return entry.Id == id; });
     if (found == history.end()) found = history.insert(history.end(), DailyRewardItemCollectionInfo{.Id = id});
     found->LastPickedTime = _realTime.GetRealDateTime();
+    ++_info.Collections;
     CommitSave().Detach();
 }
 

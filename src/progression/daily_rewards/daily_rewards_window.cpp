@@ -79,6 +79,7 @@ Task<void> DailyRewardItemCountdownView::Run(CancellationToken token) {
 void FreeDailyRewardPickView::Load(const TemplateAttributes& attributes) {
     BaseDailyRewardPickView::Load(attributes);
     _collectPath = attributes.Required("collect");
+    _buttonPath = attributes.Required("button");
     _countdownPath = attributes.Required("countdown");
 }
 
@@ -86,7 +87,7 @@ void FreeDailyRewardPickView::OnCreated() {
     _connections.Add(Require<DailyRewardItemCountdownView>(Object(), _countdownPath).CountdownFinished.Connect([this] {
         Refresh();
     }));
-    _connections.Add(Require<Button>(Object(), _collectPath + "/Button").Clicked.Connect([this] { CollectButton(); }));
+    _connections.Add(Require<Button>(Object(), _buttonPath).Clicked.Connect([this] { CollectButton(); }));
 }
 
 void FreeDailyRewardPickView::Init(FreeDailyRewardItem rewardItem) {
@@ -118,12 +119,13 @@ void PaidDailyRewardPickView::Load(const TemplateAttributes& attributes) {
     BaseDailyRewardPickView::Load(attributes);
     _viewId = attributes.Int("viewId", 0);
     _collectPath = attributes.Required("collect");
+    _buttonPath = attributes.Required("button");
     _toBeUnlockedPath = attributes.Required("toBeUnlocked");
     _claimedPath = attributes.Required("claimed");
 }
 
 void PaidDailyRewardPickView::OnCreated() {
-    _click = Require<Button>(Object(), _collectPath + "/Button").Clicked.Connect([this] { CollectButton(); });
+    _click = Require<Button>(Object(), _buttonPath).Clicked.Connect([this] { CollectButton(); });
 }
 
 void PaidDailyRewardPickView::SetState(PaidDailyRewardPickViewStates state) {
@@ -251,8 +253,9 @@ void CoinRewardClaimProcessor::OnCreated() {
 
 void CoinRewardClaimProcessor::OnEnabled() { RequireNode(Object(), _countCaptionPath).SetActive(false); }
 
-void CoinRewardClaimProcessor::GrantReward(int count) {
-    _inventory->IncreaseInventoryMember(InventoryType::Coins, count);
+void CoinRewardClaimProcessor::GrantReward(const std::string& receipt, int count) {
+    _inventory->IncreaseInventoryMembersOnce(
+        {.Receipt = receipt, .Items = {{.Type = InventoryType::Coins, .Amount = count}}});
 }
 
 Task<void> CoinRewardClaimProcessor::ProcessRewardClaiming(int count) {
@@ -286,7 +289,9 @@ void InfiniteLivesRewardClaimProcessor::Load(const TemplateAttributes& attribute
     _minutes = attributes.Int("minutes", _minutes);
 }
 
-void InfiniteLivesRewardClaimProcessor::GrantReward(int) { _lives->AddInfiniteLives(TimeSpan::FromMinutes(_minutes)); }
+void InfiniteLivesRewardClaimProcessor::GrantReward(const std::string& receipt, int) {
+    _lives->AddInfiniteLivesOnce(receipt, TimeSpan::FromMinutes(_minutes));
+}
 
 Task<void> InfiniteLivesRewardClaimProcessor::ProcessRewardClaiming(int) {
     co_await _effects->PlayEffect("Lives", FromCentreOf(*this));
@@ -320,7 +325,9 @@ bool DailyRewardsClaimProcessingController::Claim(const std::string& type, int c
     for (const auto& path : _processorPaths) {
         auto& processor = Require<DailyRewardsClaimProcessor>(Object(), path);
         if (processor.Type() != type) continue;
-        processor.GrantReward(count);
+        // The collection this pick is about to mark has not counted yet, so a retry after a kill before the mark
+        // carries the same receipt.
+        processor.GrantReward(Format("DailyRewards/{0}", _handler->SavedInfo().Collections + 1), count);
         Detach(Animate(processor, count));
         return true;
     }

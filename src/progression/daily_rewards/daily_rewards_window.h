@@ -86,8 +86,8 @@ private:
 
 class FreeDailyRewardPickView final : public BaseDailyRewardPickView<FreeDailyRewardItem> {
 public:
-    // Also `collect`: the object with the collect button (its button is `collect/Button`); `countdown`: the path of
-    // the countdown view.
+    // Also `collect`: the object shown while the item can be collected; `button`: its collect button;
+    // `countdown`: the path of the countdown view.
     void Load(const TemplateAttributes& attributes);
     void Construct(IDailyRewardsHandler& handler, IFreeDailyRewardsInfoProvider& free,
                    INotificationsManager& notifications) {
@@ -105,6 +105,7 @@ private:
     void Refresh();
 
     std::string _collectPath;
+    std::string _buttonPath;
     std::string _countdownPath;
     IDailyRewardsHandler* _handler = nullptr;
     IFreeDailyRewardsInfoProvider* _free = nullptr;
@@ -116,7 +117,7 @@ PLUMERIN_ENUM(PaidDailyRewardPickViewStates, int, Unknown = 0, Claimed = 1, Avai
 
 class PaidDailyRewardPickView final : public BaseDailyRewardPickView<PaidDailyRewardItem> {
 public:
-    // Also `viewId`: the number the ad's analytics carries; `collect` (with its button at `collect/Button`),
+    // Also `viewId`: the number the ad's analytics carries; `collect` (with its button at `button`),
     // `toBeUnlocked`, `claimed`: the three looks.
     void Load(const TemplateAttributes& attributes);
     void Construct(INoInternetNotifier& noInternet, IDailyRewardsHandler& handler, IRewardedAdsHandler& ads,
@@ -138,6 +139,7 @@ private:
 
     int _viewId = 0;
     std::string _collectPath;
+    std::string _buttonPath;
     std::string _toBeUnlockedPath;
     std::string _claimedPath;
     PaidDailyRewardPickViewStates _state = PaidDailyRewardPickViewStates::Unknown;
@@ -216,8 +218,9 @@ class DailyRewardsClaimProcessor : public Component {
 public:
     virtual const std::string& Type() const { return _type; }
     void SetType(std::string type) { _type = std::move(type); }
-    // Hands the prize out; called in the same call that marks the collection.
-    virtual void GrantReward(int count) = 0;
+    // Hands the prize out with the collection's receipt; called in the same call that marks the collection, and
+    // turned away when a kill came between the payment and the mark and the collection is made again.
+    virtual void GrantReward(const std::string& receipt, int count) = 0;
     // The animation alone; the prize is already in the inventory.
     virtual Task<void> ProcessRewardClaiming(int count) = 0;
 
@@ -234,7 +237,7 @@ public:
         _effects = &effects;
         _tweens = &tweens;
     }
-    void GrantReward(int count) override;
+    void GrantReward(const std::string& receipt, int count) override;
     Task<void> ProcessRewardClaiming(int count) override;
 
 protected:
@@ -265,7 +268,7 @@ public:
         _lives = &lives;
         _effects = &effects;
     }
-    void GrantReward(int count) override;
+    void GrantReward(const std::string& receipt, int count) override;
     Task<void> ProcessRewardClaiming(int count) override;
 
 private:
@@ -280,9 +283,10 @@ public:
     // `free`, `paid`: the two lists; `processors`: the processors' paths; `overlay`: the canvas group of the
     // overlay; `fadeDuration` (0.3 s).
     void Load(const TemplateAttributes& attributes);
-    void Construct(TweenRunner& tweens, FrameScheduler& scheduler) {
+    void Construct(TweenRunner& tweens, FrameScheduler& scheduler, IDailyRewardsHandler& handler) {
         _tweens = &tweens;
         _scheduler = &scheduler;
+        _handler = &handler;
     }
     void Init();
     // Pays, then animates; false for a type no processor takes, which pays nothing.
@@ -303,6 +307,7 @@ private:
     float _fadeDuration = 0.3f;
     TweenRunner* _tweens = nullptr;
     FrameScheduler* _scheduler = nullptr;
+    IDailyRewardsHandler* _handler = nullptr;
     Tween _coinsTween;
     ConnectionGroup _picks;
 };

@@ -15,7 +15,7 @@ WeeklyQuestsChestsHandler::WeeklyQuestsChestsHandler(SignalBus& bus, IWeeklyQues
                                                      IWeeklyQuestsProgressHandler& progress)
     : _bus(bus), _configs(configs), _progress(progress) {
     _newWeek = _bus.Subscribe<WeeklyQuestsUpdatedSignal>([this](const WeeklyQuestsUpdatedSignal&) {
-        _saved = {};
+        _saved = {.ChestsOpenInfo = {}, .OpenedChestsCount = _saved.OpenedChestsCount};
         CommitSave().Detach();
     });
 }
@@ -44,45 +44,51 @@ void WeeklyQuestsChestsHandler::MarkChestAsOpened(std::int32_t id) {
             "psychologist!");
         return;
     }
+    // The prizes are paid before the opening is written: a kill in between leaves the chest to open again, and
+    // its receipts, named after the opening that was not counted, turn the second payment away.
+    const auto receipt = Format("WeeklyQuestsChest/{0}", _saved.OpenedChestsCount + 1);
     _saved.ChestsOpenInfo.OpenedChestsIDs.push_back(id);
+    _bus.Fire(WeeklyQuestsChestOpenedSignal{.ChestID = id, .Receipt = receipt});
+    ++_saved.OpenedChestsCount;
     CommitSave().Detach();
-    _bus.Fire(WeeklyQuestsChestOpenedSignal{.ChestID = id});
 }
 
 std::string WeeklyQuestsInfiniteLivesRewardItemProcessor::RewardTypeKey() const {
     return EnumName(InventoryType::InfinityLives);
 }
 
-void WeeklyQuestsInfiniteLivesRewardItemProcessor::ProcessReward(std::int32_t count) {
-    _lives.AddInfiniteLives(TimeSpan::FromMinutes(count));
+void WeeklyQuestsInfiniteLivesRewardItemProcessor::ProcessReward(const std::string& receipt, std::int32_t count) {
+    _lives.AddInfiniteLivesOnce(receipt, TimeSpan::FromMinutes(count));
 }
 
-void WeeklyQuestsChestInventoryRewardHandler::ProcessReward(std::int32_t count) {
+void WeeklyQuestsChestInventoryRewardHandler::ProcessReward(const std::string& receipt, std::int32_t count) {
     const auto key = RewardTypeKey();
     const auto type = ParseEnum<InventoryType>(key);
     if (!type) {
         LogError("Failed to give out the reward of this type: " + key);
         return;
     }
-    _inventory.IncreaseInventoryMember(*type, count);
+    _inventory.IncreaseInventoryMembersOnce({.Receipt = receipt, .Items = {{.Type = *type, .Amount = count}}});
 }
 
 void WeeklyQuestsChestsRewardsHandoutHandler::Initialize() {
     _opened = _bus.Subscribe<WeeklyQuestsChestOpenedSignal>(
-        [this](const WeeklyQuestsChestOpenedSignal& opened) { HandOut(opened.ChestID); });
+        [this](const WeeklyQuestsChestOpenedSignal& opened) { HandOut(opened.ChestID, opened.Receipt); });
 }
 
-void WeeklyQuestsChestsRewardsHandoutHandler::HandOut(std::int32_t chestId) {
+void WeeklyQuestsChestsRewardsHandoutHandler::HandOut(std::int32_t chestId, const std::string& receipt) {
     const auto* chest = _configs.WeeklyQuestsChestsConfig().Find(chestId);
     if (!chest) return;
+    std::size_t index = 0;
     for (const auto& prize : chest->Prizes) {
+        const auto prizeReceipt = Format("{0}/{1}", receipt, index++);
         const auto processor = std::ranges::find_if(
             _processors.All, [&prize](const auto& candidate) { return candidate->RewardTypeKey() == prize.Type; });
         if (processor == _processors.All.end()) {
             LogError("Failed to find the responsible reward processor!");
             continue;
         }
-        (*processor)->ProcessReward(prize.Count);
+        (*processor)->ProcessReward(prizeReceipt, prize.Count);
     }
     _analytics.PushWeeklyRewardReceived(Format("{0}", chestId));
 }

@@ -67,7 +67,8 @@ public:
     virtual ~IWeeklyQuestsChestRewardItemProcessor() = default;
     // The inventory type name the processor pays.
     virtual std::string RewardTypeKey() const = 0;
-    virtual void ProcessReward(std::int32_t count) = 0;
+    // `receipt` names this one prize of this one opening: a payment made with it before is turned away.
+    virtual void ProcessReward(const std::string& receipt, std::int32_t count) = 0;
 };
 
 // Minutes of infinite lives.
@@ -75,7 +76,7 @@ class WeeklyQuestsInfiniteLivesRewardItemProcessor final : public IWeeklyQuestsC
 public:
     explicit WeeklyQuestsInfiniteLivesRewardItemProcessor(ILivesDataHandler& lives) : _lives(lives) {}
     std::string RewardTypeKey() const override;
-    void ProcessReward(std::int32_t count) override;
+    void ProcessReward(const std::string& receipt, std::int32_t count) override;
 
 private:
     ILivesDataHandler& _lives;
@@ -85,7 +86,7 @@ private:
 class WeeklyQuestsChestInventoryRewardHandler : public IWeeklyQuestsChestRewardItemProcessor {
 public:
     explicit WeeklyQuestsChestInventoryRewardHandler(IInventoryController& inventory) : _inventory(inventory) {}
-    void ProcessReward(std::int32_t count) override;
+    void ProcessReward(const std::string& receipt, std::int32_t count) override;
 
 private:
     IInventoryController& _inventory;
@@ -142,7 +143,7 @@ public:
     void Dispose() override { _opened.Disconnect(); }
 
 private:
-    void HandOut(std::int32_t chestId);
+    void HandOut(std::int32_t chestId, const std::string& receipt);
 
     SignalBus& _bus;
     IWeeklyQuestsConfigsProvider& _configs;

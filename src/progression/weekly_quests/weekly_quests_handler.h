@@ -41,6 +41,8 @@ struct WeeklyQuestCompletedSignal : Signal {
 };
 struct WeeklyQuestsChestOpenedSignal : Signal {
     std::int32_t ChestID = 0;
+    // Names this opening's payment; the same again when a kill came before the opening was written.
+    std::string Receipt;
 };
 
 class IWeeklyQuestsConfigsProvider {

@@ -149,7 +149,9 @@ struct WeeklyQuestsChestsOpenInfo {
 
 struct WeeklyQuestsChestsSavedInfo {
     WeeklyQuestsChestsOpenInfo ChestsOpenInfo;
-    PLUMERIN_RECORD(WeeklyQuestsChestsSavedInfo, ChestsOpenInfo)
+    // Chests opened over all weeks; kept across a new week.
+    std::int32_t OpenedChestsCount = 0;
+    PLUMERIN_RECORD(WeeklyQuestsChestsSavedInfo, ChestsOpenInfo, OpenedChestsCount)
 };
 
 // A quest of the week as the catalogue describes it, with its chosen variation.

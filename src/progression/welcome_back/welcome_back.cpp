@@ -7,6 +7,7 @@
 #include "core/notifications/notifications_manager.h"
 #include "economy/inventory/inventory_controller.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/di/container.h"
 #include "engine/di/signal_bus.h"
 #include "engine/platform/wall_clock.h"
@@ -74,13 +75,27 @@ bool WelcomeBackProvider::CanShowWelcomeBack() {
     return _clock->UtcNow() - *_save.ReceiveDate >= _config->TriggerTime;
 }
 
+// The date and the gift are written first, in one save; the payment follows, and a kill after that save is paid
+// at the next start.
 void WelcomeBackProvider::ApplyReward() {
     if (!_config) return;
-    for (const auto& reward : _config->Rewards) _inventory.IncreaseInventoryMember(reward.Type, reward.Amount);
     _save.ReceiveDate = _clock->UtcNow();
     ++_save.ReceiveCount;
-    _analytics.PushRewardReceived(*_save.ReceiveDate, _save.ReceiveCount);
+    _save.Payout = PendingPayout{.Receipt = Format("WelcomeBack/{0}", _save.ReceiveCount), .Items = {}};
+    for (const auto& reward : _config->Rewards)
+        _save.Payout->Items.push_back({.Type = reward.Type, .Amount = reward.Amount});
     CommitSave().Detach();
+    SettleGift();
+    _analytics.PushRewardReceived(*_save.ReceiveDate, _save.ReceiveCount);
+}
+
+Task<void> WelcomeBackProvider::Setup() {
+    co_await BaseSaveWrapper::Setup();
+    SettleGift();
+}
+
+void WelcomeBackProvider::SettleGift() {
+    if (SettlePayout(_inventory, _save.Payout)) CommitSave().Detach();
 }
 
 // A configuration that cannot be read is logged and leaves the gift off for this run.

@@ -5,6 +5,7 @@
 #include "core/configs/loaded_configs_cache_holder.h"
 #include "core/installers/auto_inject_installer.h"
 #include "core/saves/base_save_wrapper.h"
+#include "core/saves/pending_payout.h"
 #include "core/tools/functionality_availability.h"
 #include "economy/inventory/reward.h"
 #include "engine/base/date_time.h"
@@ -101,7 +102,9 @@ struct WelcomeBackSave {
     static constexpr std::string_view SaveFileName = "Save";
     std::optional<DateTime> ReceiveDate;
     std::int32_t ReceiveCount = 0;
-    PLUMERIN_RECORD(WelcomeBackSave, ReceiveDate, ReceiveCount)
+    // The gift of the latest date while it is being paid: written with the date, so the two are one step.
+    std::optional<PendingPayout> Payout;
+    PLUMERIN_RECORD(WelcomeBackSave, ReceiveDate, ReceiveCount, Payout)
 };
 
 class WelcomeBackProvider final : public BaseSaveWrapper<WelcomeBackSave>,
@@ -135,10 +138,13 @@ public:
 
 protected:
     WelcomeBackSave Serialize() override { return _save; }
-    void OnDeserialize(WelcomeBackSave record) override { _save = record; }
+    void OnDeserialize(WelcomeBackSave record) override { _save = std::move(record); }
 
 private:
     void OnQuitTimeChanged();
+    Task<void> Setup() override;
+    // Pays a gift whose date was written but whose payment may not have been, and writes the record again.
+    void SettleGift();
 
     IInventoryController& _inventory;
     ILevelDataHandler& _levels;

@@ -37,7 +37,7 @@ TEST(Inventory, AFirstRunTakesTheConfiguredCountsAndZeroForEveryOtherKind) {
         EXPECT_EQ(wallet.Inventory->GetInventoryMemberCount(type), 0) << EnumName(type);
     EXPECT_EQ(wallet.Folder.Read("InventoryData.json"),
               R"({"Inventory":{"Coins":100,"PiggyBankCoins":0,"BoosterHammer":0,"BoosterSwapPiles":2,)"
-              R"("BoosterSwitchHand":0,"InfinityLives":0}})");
+              R"("BoosterSwitchHand":0,"InfinityLives":0},"PaidReceipts":[]})");
 
     // A later run keeps its own counts whatever the configuration now says.
     wallet.Relaunch();
@@ -125,6 +125,40 @@ TEST(Inventory, InfiniteLivesGoToTheLivesTimerAndLeaveTheInventoryAlone) {
     EXPECT_FALSE(heard);
     EXPECT_EQ(signals, 0);
     EXPECT_EQ(wallet.Folder.Read("InventoryData.json"), file);
+}
+
+// A payment with a receipt is written with its receipt in one save, its infinite lives in the lives' own; a kill
+// after either write and the same payment made again after a relaunch leave each half paid once.
+TEST(Inventory, APaymentWithAReceiptIsMadeOnceWhereverAKillCutsIt) {
+    const PendingPayout gift{.Receipt = "Gift/1",
+                             .Items = {{.Type = InventoryType::InfinityLives, .Amount = 60},
+                                       {.Type = InventoryType::Coins, .Amount = 150},
+                                       {.Type = InventoryType::BoosterHammer, .Amount = 2}}};
+    for (int writes = 0; writes <= 2; ++writes) {
+        SCOPED_TRACE(writes);
+        Wallet wallet;
+        wallet.Inventory->Initialize({});
+        wallet.Folder.Converter->KillAfterWrites(writes);
+        wallet.Inventory->IncreaseInventoryMembersOnce(gift);
+        wallet.Folder.Converter->Revive();
+        wallet.Relaunch();
+        wallet.Inventory->Initialize({});
+        EXPECT_EQ(wallet.Inventory->IncreaseInventoryMembersOnce(gift), writes < 2);
+        EXPECT_FALSE(wallet.Inventory->IncreaseInventoryMembersOnce(gift));
+        EXPECT_EQ(wallet.Inventory->GetInventoryMemberCount(InventoryType::Coins), 150);
+        EXPECT_EQ(wallet.Inventory->GetInventoryMemberCount(InventoryType::BoosterHammer), 2);
+        EXPECT_EQ(wallet.Lives->LivesData().InfiniteLivesEndTime, wallet.Clock->Now + TimeSpan::FromMinutes(60));
+    }
+}
+
+// Only the latest receipts are kept, so the record stays small over years of prizes.
+TEST(Inventory, OnlyTheLatestReceiptsAreKept) {
+    std::vector<std::string> receipts;
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(RecordReceipt(receipts, std::to_string(i)));
+    EXPECT_FALSE(RecordReceipt(receipts, "99"));
+    EXPECT_EQ(receipts.size(), 64U);
+    EXPECT_EQ(receipts.front(), "36");
+    EXPECT_TRUE(RecordReceipt(receipts, "0")) << "long forgotten";
 }
 
 TEST(Inventory, PaymentsBeforeSetUpArriveOnceTheRecordIsIn) {

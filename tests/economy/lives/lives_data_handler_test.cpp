@@ -29,7 +29,7 @@ TEST(Lives, ANewPlayerStartsFullAndTheFileHoldsTheStatedKeys) {
     EXPECT_TRUE(wallet.Lives->HasLife());
     EXPECT_EQ(wallet.Folder.Read("LivesData.json"),
               R"({"Lives":5,"NotificationRewardClaimed":false,"LastLifeRefillTime":"2026-03-10T12:00:00.0000000Z",)"
-              R"("LastLifeSpentTime":"2026-03-10T12:00:00.0000000Z","InfiniteLivesEndTime":null})");
+              R"("LastLifeSpentTime":"2026-03-10T12:00:00.0000000Z","InfiniteLivesEndTime":null,"PaidReceipts":[]})");
 }
 
 // Maximum 5, a life every 30 minutes: the refill clock runs from the first loss, the notifications from each.

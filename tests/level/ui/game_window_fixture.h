@@ -92,6 +92,10 @@ public:
         Counts[type] += amount;
         _changed.Raise(type, Counts[type]);
     }
+    bool IncreaseInventoryMembersOnce(const PendingPayout& payout) override {
+        for (const auto& item : payout.Items) IncreaseInventoryMember(item.Type, item.Amount);
+        return true;
+    }
     ScopedConnection AddInventoryMemberCountChangeListener(InventoryType type,
                                                            std::function<void(std::int32_t)> callback) override {
         return _changed.Connect([type, callback](InventoryType changed, std::int32_t count) {

@@ -199,6 +199,58 @@ TEST_F(BattlePassHandlerTest, TheCompletionResetsTheSeasonAndHandsItsUnclaimedTr
 }
 
 // A season saved with more stages than the configuration now has, or fewer.
+// Each payout is written with its claim, paid, and its record written again. A kill after any of those writes and
+// a relaunch pay it exactly once: at the relaunch, or by the claim it still offers.
+TEST_F(BattlePassHandlerTest, APayoutCutShortByAKillIsPaidExactlyOnce) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Prepare;
+        std::function<bool()> CanClaim;
+        std::function<void()> Claim;
+        InventoryType Type;
+        std::int32_t Amount;
+    };
+    const Case cases[] = {
+        {"a stage's track", [&] { Win(3); },
+         [&] { return handler->CanStageVariationRewardsBeClaimed(1, BattlePassVariationTypes::Gold); },
+         [&] { handler->ClaimStageVariationRewards(1, BattlePassVariationTypes::Gold); }, InventoryType::BoosterHammer,
+         1},
+        {"the final chest", [&] { Win(6); }, [&] { return handler->CanOpenFinalChest(); },
+         [&] { handler->MarkFinalChestAsOpened(); }, InventoryType::Coins, 30},
+        {"the missed rewards",
+         [&] {
+             missed->SaveUnclaimedRewards(
+                 {{.Type = BattlePassVariationTypes::Free, .Rewards = {{InventoryType::Coins, 9}}}});
+         },
+         [&] { return !missed->SavedInfo().Rewards->empty(); }, [&] { missed->ClaimMissedRewards(); },
+         InventoryType::Coins, 9},
+    };
+    for (const auto& c : cases) {
+        for (int writes = 0; writes <= 4; ++writes) {
+            SCOPED_TRACE(::testing::Message() << c.Name << " after " << writes << " writes");
+            std::filesystem::remove_all(wallet.Folder.File(""));
+            wallet.Relaunch();
+            wallet.Inventory->Initialize({});
+            Launch();
+            c.Prepare();
+            ASSERT_TRUE(c.CanClaim());
+            const auto before = Count(c.Type);
+
+            wallet.Folder.Converter->KillAfterWrites(writes);
+            c.Claim();
+            wallet.Folder.Converter->Revive();
+            wallet.Relaunch();
+            wallet.Inventory->Initialize({});
+            Launch();
+            if (c.CanClaim()) c.Claim();
+            EXPECT_EQ(Count(c.Type) - before, c.Amount);
+            EXPECT_FALSE(c.CanClaim());
+            EXPECT_FALSE(handler->SavedInfo()->Payout);
+            EXPECT_FALSE(missed->SavedInfo().Payout);
+        }
+    }
+}
+
 TEST_F(BattlePassHandlerTest, AConfigurationWithAnotherStageCountNeitherFailsNorOverrunsTheClaims) {
     Win(6);
     configs->Held->Info.resize(1);

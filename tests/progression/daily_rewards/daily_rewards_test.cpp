@@ -17,7 +17,9 @@ namespace {
 
 class SequenceRecorder final : public IDailyRewardsAnalyticsService {
 public:
-    void PushDailyRewardCollected(std::optional<std::string> sequence) override { Sequences.push_back(*sequence); }
+    void PushDailyRewardCollected(std::optional<std::string> sequence) override {
+        Sequences.push_back(sequence.value_or(""));
+    }
     std::vector<std::string> Sequences;
 };
 
@@ -160,11 +162,11 @@ TEST_F(DailyRewardsTest, AFreeClaimPaysAtOnceAndCountsDownInTotalMinutes) {
     ASSERT_TRUE(window);
     EXPECT_EQ(TextIn(*window, FreeItem(1) + "/Caption"), "25");
     const int before = Coins();
-    Tap(WindowPath(*window, FreeItem(1) + "/Collect/Button"));
+    Tap(WindowPath(*window, FreeItem(1) + "/Available/Collect"));
     EXPECT_EQ(Coins(), before + 25) << "paid with the mark, not after the overlay's fade";
     EXPECT_EQ(handler->SavedInfo().FreeItemCollectionHistory.size(), 1u);
     Frame();
-    EXPECT_FALSE(ShownIn(*window, FreeItem(1) + "/Collect"));
+    EXPECT_FALSE(ShownIn(*window, FreeItem(1) + "/Available"));
     EXPECT_EQ(TextIn(*window, FreeItem(1) + "/Countdown/Text"), "240m 0s") << "four hours read as minutes";
     Handler().CloseAllWindows(true).Detach();
     Frames(0.5f);
@@ -189,14 +191,14 @@ TEST_F(DailyRewardsTest, TheChainMovesOnOneItemPerWatchedAd) {
     EXPECT_FALSE(ShownIn(*window, "SafeArea/Popup/Frame/Content/Resets"));
 
     ads->Watched = false;
-    Tap(WindowPath(*window, AdItem(1) + "/Collect/Button"));
+    Tap(WindowPath(*window, AdItem(1) + "/Available/Watch"));
     Frame();
     EXPECT_EQ(State(*window, 1), "Available");
     EXPECT_EQ(ads->NoInternet, 1);
 
     ads->Watched = true;
     const int before = Coins();
-    Tap(WindowPath(*window, AdItem(1) + "/Collect/Button"));
+    Tap(WindowPath(*window, AdItem(1) + "/Available/Watch"));
     Frames(0.5f);
     EXPECT_EQ(Coins(), before + 50);
     EXPECT_EQ(ads->Waits, (std::vector<float>{0.0f, 0.0f})) << "no waiting for an ad to load";

@@ -68,16 +68,21 @@ private:
     std::unique_ptr<CompletionSource<>> _tap;
 };
 
-// Prizes paid, by type and count.
+// Prizes paid, by type and count, and the receipts they were paid with.
 class RecordingPrizes final : public IWeeklyQuestsChestRewardItemProcessor {
 public:
-    RecordingPrizes(std::string key, std::vector<std::string>& paid) : _key(std::move(key)), _paid(paid) {}
+    RecordingPrizes(std::string key, std::vector<std::string>& paid, std::vector<std::string>& receipts)
+        : _key(std::move(key)), _paid(paid), _receipts(receipts) {}
     std::string RewardTypeKey() const override { return _key; }
-    void ProcessReward(std::int32_t count) override { _paid.push_back(_key + " " + std::to_string(count)); }
+    void ProcessReward(const std::string& receipt, std::int32_t count) override {
+        _paid.push_back(_key + " " + std::to_string(count));
+        _receipts.push_back(receipt);
+    }
 
 private:
     std::string _key;
     std::vector<std::string>& _paid;
+    std::vector<std::string>& _receipts;
 };
 
 inline WeeklyQuestInfo Quest(std::int32_t id, std::int32_t category, std::int32_t count, std::int32_t stars,
@@ -108,7 +113,7 @@ struct WeeklyQuests {
         level.Saved.currentLevelIndex = 5;
         DeclareWeeklyQuestsSignals(bus);
         for (const auto* key : {"Coins", "InfinityLives"})
-            prizeList.All.push_back(std::make_shared<RecordingPrizes>(key, paid));
+            prizeList.All.push_back(std::make_shared<RecordingPrizes>(key, paid, receipts));
         kinds.All = {std::make_shared<HammerBoosterUsageWeeklyQuest>(bus),
                      std::make_shared<CollectCoinsThroughGamePlayWeeklyQuest>(bus),
                      std::make_shared<CollectAnyHexTilesWeeklyQuest>(bus),
@@ -171,6 +176,7 @@ struct WeeklyQuests {
     } unlockValues;
     WeeklyQuestKinds kinds;
     std::vector<std::string> paid;
+    std::vector<std::string> receipts;
     WeeklyQuestsChestRewardItemProcessors prizeList;
     std::shared_ptr<WeeklyQuestsHandler> handler;
     std::shared_ptr<WeeklyQuestsChestsHandler> chestsHandler;

@@ -256,6 +256,31 @@ TEST(WeeklyQuestChests, ChestsOpenByTheShareOfCompletedStarsAndOnlyOnce) {
     EXPECT_TRUE(quests.chestsHandler->GetChestsAvailableForOpening().empty());
 }
 
+// The prizes are paid before the opening is written. A kill in between leaves the chest to open again with the same
+// receipts, which the inventory turns away; a chest opened for good moves the receipts on, a new week included.
+TEST(WeeklyQuestChests, AChestOpenedAgainAfterAKillPaysWithTheSameReceipts) {
+    WeeklyQuests quests;
+    quests.handler->Tick();
+    quests.Clear(4, 10);
+    quests.handler->PickWeeklyQuestPendingProgress(2);
+    quests.folder.Converter->KillAfterWrites(0);
+    quests.chestsHandler->MarkChestAsOpened(1);
+    quests.folder.Converter->Revive();
+    quests.Launch();
+    ASSERT_EQ(quests.chestsHandler->GetChestsAvailableForOpening().size(), 1u) << "the opening never reached the file";
+    quests.chestsHandler->MarkChestAsOpened(1);
+    quests.Launch();
+    EXPECT_TRUE(quests.chestsHandler->IsChestOpened(1));
+    ASSERT_EQ(quests.receipts.size(), 2u);
+    EXPECT_EQ(quests.receipts[0], quests.receipts[1]);
+
+    quests.bus.Fire<WeeklyQuestsUpdatedSignal>();
+    quests.Launch();
+    quests.chestsHandler->MarkChestAsOpened(1);
+    ASSERT_EQ(quests.receipts.size(), 3u);
+    EXPECT_NE(quests.receipts[2], quests.receipts[0]) << "the count of openings outlives the week";
+}
+
 TEST(WeeklyQuestChests, APrizeWithoutProcessorIsLoggedAndTheRestIsPaid) {
     WeeklyQuests quests;
     LogCapture log;

@@ -147,5 +147,39 @@ TEST_F(WelcomeBackTest, OnlyTheClaimPaysAndOnlyOnce) {
     EXPECT_FALSE(action.CanBeTriggered());
 }
 
+// The gift writes its date, the lives, the coins and its date again; a kill after any of those writes and a relaunch
+// soon after leave the gift paid exactly once, whether it is paid at the relaunch or offered again.
+TEST_F(WelcomeBackTest, AGiftCutShortByAKillIsPaidExactlyOnce) {
+    for (int writes = 0; writes <= 5; ++writes) {
+        SCOPED_TRACE(writes);
+        Away(TimeSpan::FromDays(2));
+        ASSERT_TRUE(provider->CanShowWelcomeBack());
+        const int coins = Coins();
+        const auto claimed = wallet.Clock->UtcNow();
+
+        wallet.Folder.Converter->KillAfterWrites(writes);
+        provider->ApplyReward();
+        wallet.Folder.Converter->Revive();
+        wallet.Clock->Advance(TimeSpan::FromMinutes(15));
+        provider.reset();
+        wallet.Relaunch();
+        wallet.Inventory->Initialize({});
+        Relaunch();
+        if (provider->CanShowWelcomeBack()) {
+            EXPECT_EQ(writes, 0) << "only a gift that wrote nothing is offered again";
+            provider->ApplyReward();
+        }
+        // Lives run from their payment: the claim's, or the relaunch's when the kill came before they were written.
+        const auto lives = (writes < 2 ? wallet.Clock->UtcNow() : claimed) + TimeSpan::FromHours(1);
+
+        EXPECT_EQ(Coins(), coins + 150);
+        EXPECT_EQ(wallet.Lives->LivesData().InfiniteLivesEndTime, lives);
+        EXPECT_FALSE(provider->CanShowWelcomeBack());
+        EXPECT_FALSE(provider->SavedInfo().Payout);
+        wallet.Clock->Advance(TimeSpan::FromHours(2));
+        wallet.Lives->RemoveInfiniteLives();
+    }
+}
+
 }  // namespace
 }  // namespace plumerin
