@@ -8,6 +8,7 @@
 #include "engine/platform/file_system.h"
 #include "scenarios/playtest_fixture.h"
 
+#include <cstdlib>
 #include <map>
 #include <utility>
 
@@ -73,7 +74,9 @@ protected:
                           errors.end());
         KillAndRelaunch(Options());
         Send("wait 3");
-        if (!ReachHome()) outcome.Faults.push_back("the relaunch reaches no playable home: " + Send("state").dump());
+        // Home, a level or the colouring the player was at: somewhere that takes input.
+        if (const auto state = Send("state"); state["controls"].empty() || state["blocked"] || !state["errors"].empty())
+            outcome.Faults.push_back("the relaunch offers no way on: " + state.dump());
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Options().DataFolder)) {
             const auto& path = entry.path();
             if (path.extension() != ".json") continue;
@@ -104,11 +107,20 @@ TEST_F(FileFailuresTest, EachFileStepOfALevelFailedInTurnLosesNothing) {
     ASSERT_TRUE(clean.Faults.empty()) << clean.Faults.front();
     ASSERT_TRUE(_newErrors.empty()) << _newErrors.front();
     ASSERT_GT(clean.Level, 3);
+    ASSERT_GT(steps.size(), 20u) << "the level's play reads and writes files";
 
+    // Each step fails at the same occurrence of the same operation on the same file, whatever thread ran it. A move
+    // writes the same files as the move before it, so by default each kind of step on each file fails at its first
+    // and its last time; PLUMERIN_EVERY_FILE_STEP=1 fails every one of them in turn.
+    const bool everyStep = std::getenv("PLUMERIN_EVERY_FILE_STEP") != nullptr;
+    std::map<FileStep, int> times;
+    for (const auto& step : steps) ++times[step];
     std::map<FileStep, int> seen;
+    int failed = 0;
     for (const auto& step : steps) {
-        // The step fails at the same occurrence of the same operation on the same file, whatever thread ran it.
         const int occurrence = seen[step]++;
+        if (!everyStep && occurrence != 0 && occurrence != times[step] - 1) continue;
+        ++failed;
         const auto label =
             std::string(NameOf(step.Operation)) + " #" + std::to_string(occurrence) + " of " + step.File.string();
         std::map<FileStep, int> counts;
@@ -123,6 +135,8 @@ TEST_F(FileFailuresTest, EachFileStepOfALevelFailedInTurnLosesNothing) {
         for (const auto& error : _newErrors)
             EXPECT_NE(error.find(step.File.filename().string()), std::string::npos) << label << ": " << error;
     }
+    RecordProperty("steps", static_cast<int>(steps.size()));
+    RecordProperty("failed", failed);
 }
 
 }  // namespace

@@ -95,12 +95,13 @@ Result<> FillTemporary(Descriptor& file, const std::filesystem::path& path, std:
     return {};
 }
 
-Result<> SyncFolder(const std::filesystem::path& folder) {
+// Flushes the folder that holds `file`, so that its rename lasts; a failure names the file.
+Result<> SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
     Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.Get() < 0) return SystemFailure("could not open the folder", folder, errno);
+    if (descriptor.Get() < 0) return SystemFailure("could not open the folder of", file, errno);
     // Some file systems cannot flush a folder and say so with EINVAL; the rename is as safe as they allow.
     if ((Fails(FileOperation::Flush, folder) || ::fsync(descriptor.Get()) != 0) && errno != EINVAL)
-        return SystemFailure("could not flush the folder", folder, errno);
+        return SystemFailure("could not flush the folder of", file, errno);
     return {};
 }
 
@@ -170,7 +171,7 @@ Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view
         ::unlink(temporary.c_str());
         return written;
     }
-    return SyncFolder(folder);
+    return SyncFolder(folder, path);
 }
 
 namespace {
