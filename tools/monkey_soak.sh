@@ -25,7 +25,7 @@ while [[ $# -gt 0 ]]; do
   esac
 done
 runs=$(( (total + per_run - 1) / per_run ))
-work="$(mktemp -d "${TMPDIR:-/tmp}/plumerin-monkey.XXXXXX")"
+work="$(mktemp -d -t plumerin-monkey.XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"

@@ -7,6 +7,7 @@
 #include "engine/di/container.h"
 #include "engine/platform/file_system.h"
 #include "scenarios/playtest_fixture.h"
+#include "support/log_capture.h"
 
 #include <cstdlib>
 #include <map>
@@ -63,20 +64,22 @@ protected:
         std::filesystem::remove_all(Options().DataFolder);
         std::filesystem::copy(_baseline, Options().DataFolder, std::filesystem::copy_options::recursive);
         Outcome outcome;
-        SetFileFaultInjector(std::move(injector));
-        Start(Options());
-        const auto errorsBefore = logging::ErrorLines().size();
-        if (const auto won = Send("autoplay 1"); won["won"] != 1) outcome.Faults.push_back("no win: " + won.dump());
-        Send("wait 3");
-        SetFileFaultInjector({});
-        const auto errors = logging::ErrorLines();
-        _newErrors.assign(errors.begin() + static_cast<std::ptrdiff_t>(std::min(errorsBefore, errors.size())),
-                          errors.end());
+        {
+            const testing::LogCapture log;
+            SetFileFaultInjector(std::move(injector));
+            Start(Options());
+            if (const auto won = Send("autoplay 1"); won["won"] != 1) outcome.Faults.push_back("no win: " + won.dump());
+            Send("wait 3");
+            SetFileFaultInjector({});
+            _newErrors = log.Lines(LogLevel::Error);
+        }
+        const testing::LogCapture log;
         KillAndRelaunch(Options());
         Send("wait 3");
         // Home, a level or the colouring the player was at: somewhere that takes input.
-        if (const auto state = Send("state"); state["controls"].empty() || state["blocked"] || !state["errors"].empty())
+        if (const auto state = Send("state"); state["controls"].empty() || state["blocked"])
             outcome.Faults.push_back("the relaunch offers no way on: " + state.dump());
+        for (const auto& error : log.Lines(LogLevel::Error)) outcome.Faults.push_back("the relaunch logged " + error);
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Options().DataFolder)) {
             const auto& path = entry.path();
             if (path.extension() != ".json") continue;

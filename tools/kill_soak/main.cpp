@@ -238,13 +238,15 @@ int main(int argc, char** argv) {
     };
 
     for (int kill = 0; kill <= kills; ++kill) {
-        // Each launch plays on a later day part, so lives and timers move on as they would between sessions.
+        // Each launch plays on a later day part, so lives and timers move on as they would between two plays.
         now += static_cast<std::time_t>(std::uniform_int_distribution<int>(60, 4 * 3600)(random));
         Game game(playtest, {"--data", folder.string(), "--seed", std::to_string(seed * 100000 + kill), "--now",
                              IsoTime(now), "--log", (folder / "game.log").string()});
         const auto state = AwaitPlayable(game);
         if (!state) {
-            fault(kill, "the relaunched game died or stopped answering");
+            const auto ended = game.Kill();
+            fault(kill, "the relaunched game " +
+                            (ended ? "ended with status " + std::to_string(*ended) : std::string("stopped answering")));
             break;
         }
         if (!(*state)["errors"].empty()) fault(kill, "the relaunch logged errors: " + (*state)["errors"].dump());
