@@ -113,16 +113,23 @@ TEST_F(FileFailuresTest, EachFileStepOfALevelFailedInTurnLosesNothing) {
     ASSERT_GT(steps.size(), 20u) << "the level's play reads and writes files";
 
     // Each step fails at the same occurrence of the same operation on the same file, whatever thread ran it. A move
-    // writes the same files as the move before it, so by default each kind of step on each file fails at its first
-    // and its last time; PLUMERIN_EVERY_FILE_STEP=1 fails every one of them in turn.
+    // writes the same files as the move before it, so by default the test fails each kind of step on each file at
+    // its first and its last time, forty of those spread over the level; PLUMERIN_EVERY_FILE_STEP=1 fails every
+    // step in turn.
     const bool everyStep = std::getenv("PLUMERIN_EVERY_FILE_STEP") != nullptr;
     std::map<FileStep, int> times;
     for (const auto& step : steps) ++times[step];
+    std::vector<std::pair<FileStep, int>> chosen;
     std::map<FileStep, int> seen;
-    int failed = 0;
     for (const auto& step : steps) {
         const int occurrence = seen[step]++;
-        if (!everyStep && occurrence != 0 && occurrence != times[step] - 1) continue;
+        if (everyStep || occurrence == 0 || occurrence == times[step] - 1) chosen.emplace_back(step, occurrence);
+    }
+    constexpr std::size_t ShortForm = 40;
+    const std::size_t stride = everyStep ? 1 : std::max<std::size_t>(1, (chosen.size() + ShortForm - 1) / ShortForm);
+    int failed = 0;
+    for (std::size_t index = 0; index < chosen.size(); index += stride) {
+        const auto& [step, occurrence] = chosen[index];
         ++failed;
         const auto label =
             std::string(NameOf(step.Operation)) + " #" + std::to_string(occurrence) + " of " + step.File.string();
