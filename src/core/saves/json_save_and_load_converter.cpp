@@ -18,7 +18,30 @@ void JsonSaveAndLoadConverter::WriteText(const std::string& key, const std::stri
         LogError("Save refused for \"" + file.string() + "\": the path is not absolute");
         return;
     }
-    if (auto written = WriteFileAtomically(file, text); !written) LogError("Save failed: " + written.Error());
+    // A disk that failed before is tried again with each later save, so every record reaches it once it can.
+    for (auto unwritten = _unwritten.begin(); unwritten != _unwritten.end();) {
+        if (unwritten->first != key && TryWrite(unwritten->first, unwritten->second))
+            unwritten = _unwritten.erase(unwritten);
+        else
+            ++unwritten;
+    }
+    if (TryWrite(key, text))
+        _unwritten.erase(key);
+    else
+        _unwritten.insert_or_assign(key, text);
+}
+
+bool JsonSaveAndLoadConverter::TryWrite(const std::string& key, const std::string& text) {
+    const auto file = FileOf(key);
+    const bool failedBefore = _unwritten.contains(key);
+    auto written = WriteFileAtomically(file, text);
+    if (written) {
+        if (failedBefore) LogInfo("Saved \"" + file.string() + "\" after an earlier failure");
+        return true;
+    }
+    if (!failedBefore)
+        LogError("Save failed: " + written.Error() + "; the previous file is kept and the save is tried again");
+    return false;
 }
 
 std::optional<std::string> JsonSaveAndLoadConverter::ReadText(const std::string& key) {

@@ -5,6 +5,7 @@
 #include "engine/base/record.h"
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,8 @@ public:
     }
 
 protected:
-    // Logs the file's name, then writes it whole; a failure is logged and the old file stays.
+    // Logs the file's name, then writes it whole; on a failure the old file stays, and the text is written again
+    // with the next save of any record.
     virtual void WriteText(const std::string& key, const std::string& text) = 0;
     // None for a missing file; a file that exists but cannot be read is set aside first.
     virtual std::optional<std::string> ReadText(const std::string& key) = 0;
@@ -54,6 +56,13 @@ protected:
     void WriteText(const std::string& key, const std::string& text) override;
     std::optional<std::string> ReadText(const std::string& key) override;
     void SetAsideUnreadable(const std::string& key, const std::string& fault) override;
+
+private:
+    // True when the file is written; a failure is logged once, until a write of that file succeeds again.
+    bool TryWrite(const std::string& key, const std::string& text);
+
+    // The newest text of each file whose last write failed, by key.
+    std::map<std::string, std::string> _unwritten;
 };
 
 }  // namespace plumerin

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <mutex>
@@ -45,7 +47,29 @@ private:
     int _descriptor;
 };
 
-int WriteAll(int descriptor, std::string_view bytes) {
+struct FaultSeam {
+    std::atomic<bool> On{false};
+    std::mutex Lock;
+    FileFaultInjector Injector;
+};
+
+FaultSeam& Seam() {
+    static FaultSeam seam;
+    return seam;
+}
+
+// True, with errno set as a failing disk sets it, when a test has this step fail.
+bool Fails(FileOperation operation, const std::filesystem::path& path) {
+    auto& seam = Seam();
+    if (!seam.On.load(std::memory_order_relaxed)) return false;
+    const std::scoped_lock lock(seam.Lock);
+    if (!seam.Injector || !seam.Injector(operation, path)) return false;
+    errno = EIO;
+    return true;
+}
+
+int WriteAll(int descriptor, std::string_view bytes, const std::filesystem::path& path) {
+    if (Fails(FileOperation::Write, path)) return errno;
     while (!bytes.empty()) {
         const auto written = ::write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
@@ -64,18 +88,20 @@ mode_t ModeFor(const std::filesystem::path& path) {
 // Writes, checks and flushes the temporary; returns the failure with the target's name.
 Result<> FillTemporary(Descriptor& file, const std::filesystem::path& path, std::string_view bytes) {
     if (::fchmod(file.Get(), ModeFor(path)) != 0) return SystemFailure("could not set the mode of", path, errno);
-    if (const int error = WriteAll(file.Get(), bytes)) return SystemFailure("could not write", path, error);
-    if (::fsync(file.Get()) != 0) return SystemFailure("could not flush to disk", path, errno);
+    if (const int error = WriteAll(file.Get(), bytes, path)) return SystemFailure("could not write", path, error);
+    if (Fails(FileOperation::Flush, path) || ::fsync(file.Get()) != 0)
+        return SystemFailure("could not flush to disk", path, errno);
     if (const int error = file.Close()) return SystemFailure("could not finish writing", path, error);
     return {};
 }
 
-Result<> SyncFolder(const std::filesystem::path& folder) {
+// Flushes the folder that holds `file`, so that its rename lasts; a failure names the file.
+Result<> SyncFolder(const std::filesystem::path& folder, const std::filesystem::path& file) {
     Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.Get() < 0) return SystemFailure("could not open the folder", folder, errno);
+    if (descriptor.Get() < 0) return SystemFailure("could not open the folder of", file, errno);
     // Some file systems cannot flush a folder and say so with EINVAL; the rename is as safe as they allow.
-    if (::fsync(descriptor.Get()) != 0 && errno != EINVAL)
-        return SystemFailure("could not flush the folder", folder, errno);
+    if ((Fails(FileOperation::Flush, folder) || ::fsync(descriptor.Get()) != 0) && errno != EINVAL)
+        return SystemFailure("could not flush the folder of", file, errno);
     return {};
 }
 
@@ -97,6 +123,20 @@ std::filesystem::path Normal(const std::filesystem::path& path) {
     // "data/" names the folder "data".
     if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
     return normal;
+}
+
+// A write in progress is ".<name>.XXXXXX" beside the file it replaces, the X's filled in by mkostemp.
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
+std::string TemporaryPatternFor(const std::filesystem::path& path) {
+    return "." + path.filename().string() + std::string(TemporarySuffix);
+}
+
+bool IsTemporaryName(std::string_view name) {
+    const auto tail = TemporarySuffix.size();
+    if (name.size() < tail + 2 || name.front() != '.' || name[name.size() - tail] != '.') return false;
+    return std::ranges::all_of(name.substr(name.size() - tail + 1),
+                               [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 }  // namespace
@@ -121,31 +161,64 @@ bool AreWritesStopped(const std::filesystem::path& path) {
 Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
     if (AreWritesStopped(path)) return {};
     const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
-    std::string temporary = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    std::string temporary = (folder / TemporaryPatternFor(path)).string();
+    Descriptor file(Fails(FileOperation::Open, path) ? -1 : ::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.Get() < 0) return SystemFailure("could not create a temporary file for", path, errno);
     auto written = FillTemporary(file, path, bytes);
-    if (written && ::rename(temporary.c_str(), path.c_str()) != 0)
+    if (written && (Fails(FileOperation::Rename, path) || ::rename(temporary.c_str(), path.c_str()) != 0))
         written = SystemFailure("could not replace", path, errno);
     if (!written) {
         ::unlink(temporary.c_str());
         return written;
     }
-    return SyncFolder(folder);
+    return SyncFolder(folder, path);
 }
 
-Result<std::string> ReadFile(const std::filesystem::path& path) {
-    Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+namespace {
+
+Result<std::string> ReadFileOnce(const std::filesystem::path& path) {
+    Descriptor file(Fails(FileOperation::Open, path) ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (file.Get() < 0) return SystemFailure("could not open", path, errno);
     std::string bytes;
     std::vector<char> buffer(std::size_t{64} * 1024);
     while (true) {
-        const auto count = ::read(file.Get(), buffer.data(), buffer.size());
+        const auto count = Fails(FileOperation::Read, path) ? -1 : ::read(file.Get(), buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return SystemFailure("could not read", path, errno);
         if (count == 0) return bytes;
         bytes.append(buffer.data(), static_cast<std::size_t>(count));
     }
+}
+
+}  // namespace
+
+Result<std::string> ReadFile(const std::filesystem::path& path) {
+    auto bytes = ReadFileOnce(path);
+    for (int retry = 0; retry < 2 && !bytes && IsFile(path); ++retry) bytes = ReadFileOnce(path);
+    return bytes;
+}
+
+std::string_view NameOf(FileOperation operation) {
+    switch (operation) {
+        case FileOperation::Open:
+            return "open";
+        case FileOperation::Write:
+            return "write";
+        case FileOperation::Flush:
+            return "flush";
+        case FileOperation::Rename:
+            return "rename";
+        case FileOperation::Read:
+            return "read";
+    }
+    return "?";
+}
+
+void SetFileFaultInjector(FileFaultInjector injector) {
+    auto& seam = Seam();
+    const std::scoped_lock lock(seam.Lock);
+    seam.Injector = std::move(injector);
+    seam.On.store(static_cast<bool>(seam.Injector), std::memory_order_relaxed);
 }
 
 Result<> CreateDirectories(const std::filesystem::path& folder) {
@@ -195,15 +268,17 @@ Result<std::filesystem::path> SetAside(const std::filesystem::path& path, std::s
     for (int attempt = 2; std::filesystem::symlink_status(aside).type() != std::filesystem::file_type::not_found;
          ++attempt)
         aside = path.string() + std::string(suffix) + "." + std::to_string(attempt);
-    if (::rename(path.c_str(), aside.c_str()) != 0) return SystemFailure("could not set aside", path, errno);
+    if (Fails(FileOperation::Rename, path) || ::rename(path.c_str(), aside.c_str()) != 0)
+        return SystemFailure("could not set aside", path, errno);
     return std::filesystem::path(aside);
 }
 
 Result<> AppendToFile(const std::filesystem::path& path, std::string_view bytes) {
     if (AreWritesStopped(path)) return {};
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    Descriptor file(
+        Fails(FileOperation::Open, path) ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
     if (file.Get() < 0) return SystemFailure("could not open", path, errno);
-    if (const int error = WriteAll(file.Get(), bytes)) return SystemFailure("could not write", path, error);
+    if (const int error = WriteAll(file.Get(), bytes, path)) return SystemFailure("could not write", path, error);
     if (const int error = file.Close()) return SystemFailure("could not close", path, error);
     return {};
 }
@@ -216,7 +291,8 @@ std::uintmax_t FileSizeOrZero(const std::filesystem::path& path) {
 
 Result<> ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     if (AreWritesStopped(to)) return {};
-    if (::rename(from.c_str(), to.c_str()) != 0) return SystemFailure("could not rename", from, errno);
+    if (Fails(FileOperation::Rename, to) || ::rename(from.c_str(), to.c_str()) != 0)
+        return SystemFailure("could not rename", from, errno);
     return {};
 }
 
@@ -250,6 +326,17 @@ std::filesystem::path UserHomeFolder() {
     return folder.is_absolute() ? folder : std::filesystem::path();
 }
 
+void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error) || !IsTemporaryName(entry->path().filename().string())) continue;
+        std::error_code removed;
+        if (std::filesystem::remove(entry->path(), removed))
+            LogInfo("Removed the unfinished write " + Quoted(entry->path()));
+    }
+}
+
 Result<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& dataFolder) {
     if (auto created = CreateDirectories(dataFolder); !created) return Failure{created.Error()};
     const auto path = dataFolder / FileName;
@@ -269,7 +356,9 @@ Result<InstanceLock> InstanceLock::Acquire(const std::filesystem::path& dataFold
     }
     // The holder's process id, for whoever looks at the file; the lock, not the text, is what counts.
     const auto pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(file.Get(), 0) == 0) static_cast<void>(WriteAll(file.Get(), pid));
+    if (::ftruncate(file.Get(), 0) == 0) static_cast<void>(WriteAll(file.Get(), pid, path));
+    // No other copy writes here now, so a temporary file is what a copy that died in mid-write left behind.
+    RemoveUnfinishedWrites(dataFolder);
     return InstanceLock(file.Release(), dataFolder);
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@ namespace plumerin {
 // Writes a sibling temporary file, checks every write, flushes it to disk, renames it over `path` and flushes the
 // folder. On failure the old file stays as it was, the temporary is gone, and the error names the file.
 Result<> WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// A read that fails is tried again twice before the failure is given back, so one bad moment of the disk does not
+// cost a record.
 Result<std::string> ReadFile(const std::filesystem::path& path);
 // Refuses a relative folder, whose place would depend on the working folder.
 Result<> CreateDirectories(const std::filesystem::path& folder);
@@ -32,6 +35,20 @@ Result<> AppendToFile(const std::filesystem::path& path, std::string_view bytes)
 std::uintmax_t FileSizeOrZero(const std::filesystem::path& path);
 // Renames `from` over `to`, replacing it.
 Result<> ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// The steps of the file access above that can fail on a real disk.
+enum class FileOperation { Open, Write, Flush, Rename, Read };
+std::string_view NameOf(FileOperation operation);
+// Asked before each step with the file it touches; true makes that step fail as an input/output error would.
+using FileFaultInjector = std::function<bool(FileOperation, const std::filesystem::path&)>;
+// For tests of what a failing disk does to the game: from now on every step of every function above asks
+// `injector`, from whichever thread it runs on. An empty one turns it off, as it is in play, where each step pays
+// one relaxed load for the seam.
+void SetFileFaultInjector(FileFaultInjector injector);
+
+// Deletes the temporary files that writes cut short by a crash or a kill left anywhere under `folder`. Only safe
+// while no other process writes there: the instance lock calls it once it holds the folder.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
 
 // From now on every write above inside `folder` or below it is dropped and reports success: the saves, the
 // preferences, the journals and the caches all write through these functions, so a folder being emptied for good

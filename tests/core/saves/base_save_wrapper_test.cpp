@@ -147,6 +147,38 @@ TEST(SaveWrapper, AFailedWriteKeepsTheOldFileAndTheGameGoesOn) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, file.string())) << "the path is logged before the write";
 }
 
+// The disk comes back: the record that could not be written reaches it with the next save of any record, and a
+// failure that lasts is told once.
+TEST(SaveWrapper, AFailedWriteIsToldOnceAndMadeGoodByALaterSave) {
+    testing::LogCapture log;
+    Saves saves;
+    saves.Start();
+    const auto file = saves.Folder / "WalletInfo.json";
+    bool failing = true;
+    SetFileFaultInjector([&](FileOperation operation, const std::filesystem::path& path) {
+        return failing && operation == FileOperation::Rename && path == file;
+    });
+    saves.Wallet().Info.Coins = 250;
+    saves.Wallet().Save().Detach();
+    saves.Wallet().Info.Coins = 260;
+    saves.Wallet().Save().Detach();
+    saves.Project.Resolve<ReturnHandler>().Save().Detach();
+    EXPECT_EQ(Read(file), R"({"Coins":100,"Temper":2,"Note":""})");
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u) << "a failure that lasts is told once";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not replace \"" + file.string()));
+
+    failing = false;
+    saves.Project.Resolve<ReturnHandler>().Save().Detach();
+    SetFileFaultInjector({});
+    EXPECT_EQ(Read(file), R"({"Coins":260,"Temper":2,"Note":""})") << "the newest record, written by another save";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Saved \"" + file.string() + "\" after an earlier failure"));
+    EXPECT_EQ(log.Lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(saves.Folder),
+                                    [](const auto& entry) { return entry.path().filename().string()[0] == '.'; }),
+              0)
+        << "no temporary is left behind";
+}
+
 TEST(SaveWrapper, WithoutAnAbsoluteDataFolderNothingIsWritten) {
     testing::LogCapture log;
     EXPECT_EQ(SavedFilesDirectory({}), "");

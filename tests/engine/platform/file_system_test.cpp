@@ -65,6 +65,38 @@ TEST(FileSystem, AFailedWriteKeepsTheOldFileAndNamesIt) {
     EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"plain", "save.json", "taken"})) << "no temporary left";
 }
 
+// Each step of a write failed as a failing disk fails it: the old file stays whole, nothing is left beside it, and
+// the error names the file. A read that fails once is tried again; one that keeps failing names the file.
+TEST(FileSystem, AFailingDiskNeverTearsAFile) {
+    TempFolder folder;
+    const auto path = folder / "save.json";
+    for (const auto operation :
+         {FileOperation::Open, FileOperation::Write, FileOperation::Flush, FileOperation::Rename}) {
+        SCOPED_TRACE(std::string(NameOf(operation)));
+        ASSERT_TRUE(WriteFileAtomically(path, "old"));
+        SetFileFaultInjector([&](FileOperation step, const std::filesystem::path&) { return step == operation; });
+        const auto written = WriteFileAtomically(path, "new");
+        SetFileFaultInjector({});
+        ASSERT_FALSE(written);
+        EXPECT_NE(written.Error().find(path.string()), std::string::npos) << written.Error();
+        EXPECT_EQ(ReadFile(path).Value(), "old");
+        EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"save.json"});
+    }
+    for (const auto operation : {FileOperation::Open, FileOperation::Read}) {
+        SCOPED_TRACE(std::string(NameOf(operation)));
+        int failures = 0;
+        SetFileFaultInjector(
+            [&](FileOperation step, const std::filesystem::path&) { return step == operation && failures++ == 0; });
+        const auto once = ReadFile(path);
+        SetFileFaultInjector([&](FileOperation step, const std::filesystem::path&) { return step == operation; });
+        const auto always = ReadFile(path);
+        SetFileFaultInjector({});
+        EXPECT_EQ(once.Value(), "old");
+        ASSERT_FALSE(always);
+        EXPECT_NE(always.Error().find(path.string()), std::string::npos) << always.Error();
+    }
+}
+
 TEST(FileSystem, ReadFolderAndSetAside) {
     TempFolder folder;
     const auto missing = ReadFile(folder / "missing.json");
@@ -109,6 +141,21 @@ TEST(FileSystem, OneInstanceAtATimeHoldsTheDataFolder) {
         EXPECT_FALSE(InstanceLock::Acquire(data)) << "a moved lock still holds";
     }
     EXPECT_TRUE(InstanceLock::Acquire(data)) << "released with its owner";
+}
+
+// A copy killed in mid-write leaves its temporary behind; the next copy to hold the folder removes such files at any
+// depth and nothing that only looks alike.
+TEST(FileSystem, TheLockClearsWritesADeadCopyLeftUnfinished) {
+    TempFolder folder;
+    const auto data = folder / "data";
+    const auto saves = data / "Saves";
+    std::filesystem::create_directories(saves);
+    for (const auto* name : {".InventoryData.json.Ab3xZ9", ".hidden", "GameStats.json", ".a.b.cde"})
+        Put(saves / name, "x");
+    Put(data / ".preferences.json.q1W2e3", "{");
+    ASSERT_TRUE(InstanceLock::Acquire(data));
+    EXPECT_EQ(Names(saves), (std::vector<std::string>{".a.b.cde", ".hidden", "GameStats.json"}));
+    EXPECT_EQ(Names(data), (std::vector<std::string>{"Saves", "instance.lock"}));
 }
 
 TEST(FileSystem, AReadOnlyDataFolderIsStillHeldByOneCopy) {
