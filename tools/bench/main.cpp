@@ -202,7 +202,10 @@ void RunWindowed(const std::string& data, bool full) {
     if (full) {
         script.Recorder().Record();
         script.Do("wait 5");
-        Report("frame-home", WorkOf(script.Recorder().Take()));
+        const auto home = script.Recorder().Take();
+        Report("frame-home", WorkOf(home));
+        Report("drawn-home", 100.0 * static_cast<double>(std::ranges::count_if(home, &StepTiming::Drawn)) /
+                                 static_cast<double>(std::max<std::size_t>(1, home.size())));
         Report("cpu-idle", script.CpuPercentOver(10s));
         game.OnInput(plumerin::FocusEvent{false});
         game.OnPauseChanged(true);
@@ -220,6 +223,13 @@ void RunWindowed(const std::string& data, bool full) {
             script.Close(window);
             script.Do("await HomeWindow");
         }
+        // A window over the whole screen, and nothing on it moving.
+        script.Do("open ShopWindow");
+        script.Do("await ShopWindow");
+        script.Do("wait 1");
+        Report("cpu-still", script.CpuPercentOver(10s));
+        script.Close("ShopWindow");
+        script.Do("await HomeWindow");
         script.Recorder().Record();
         script.Do("open BattlePassWindow");
         script.Do("await BattlePassWindow");
@@ -238,6 +248,8 @@ void RunWindowed(const std::string& data, bool full) {
     script.Do("rest");
     Report("rss-level", ResidentMiB(getpid()));
     if (!full) return;
+    script.Do("wait 1");
+    Report("cpu-level-rest", script.CpuPercentOver(10s));
     script.Recorder().Record();
     script.Do("autoplay 2");
     const auto played = script.Recorder().Take();
@@ -437,13 +449,15 @@ void PrintTable(const Figures& figures, double stripped, double binary, double a
                         "p99 < 16.7 ms", median(name + ".p99") < 16.7});
         rows.push_back({label + " max", "", ms(median(name + ".max")), "", true});
     }
+    rows.push_back({"frames drawn at home", "", pct(median("drawn-home")), "", true});
     rows.push_back({"worst frame as a window opens", "", ms(median("window-open-max")), "< 50 ms",
                     median("window-open-max") < 50});
     rows.push_back({"game logic a frame p50 / p99", "",
                     fmt::format("{:.2f} / {:.2f} ms", median("logic.p50"), median("logic.p99")), "< 1 ms",
                     median("logic.p99") < 1});
-    rows.push_back(
-        {"CPU, nothing moves", pct(median("bare.cpu")), pct(median("cpu-idle")), "< 5 %", median("cpu-idle") < 5});
+    rows.push_back({"CPU, home (its location turns)", pct(median("bare.cpu")), pct(median("cpu-idle")), "", true});
+    rows.push_back({"CPU, nothing moves (shop open)", "", pct(median("cpu-still")), "< 5 %", median("cpu-still") < 5});
+    rows.push_back({"CPU, a level at rest", "", pct(median("cpu-level-rest")), "", true});
     rows.push_back({"CPU, minimised", "", pct(median("cpu-minimised")), "< 5 %", median("cpu-minimised") < 5});
     rows.push_back({"headless speed", "", fmt::format("{:.0f}x real time", median("headless-speed")), ">= 200x",
                     median("headless-speed") >= 200});
