@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -275,8 +277,27 @@ void RunHeadless(const std::string& data) {
 
 struct Child {
     pid_t Pid = -1;
-    FILE* Out = nullptr;
+    // The read end of the child's standard output.
+    int Out = -1;
 };
+
+// The next "name value" line of a child; nothing once it has closed its output.
+std::optional<std::pair<std::string, double>> ReadFigure(int out) {
+    std::string line;
+    char byte = 0;
+    while (::read(out, &byte, 1) == 1) {
+        if (byte != '\n') {
+            line.push_back(byte);
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string name;
+        double value = 0;
+        if (fields >> name >> value) return std::pair{name, value};
+        line.clear();
+    }
+    return std::nullopt;
+}
 
 Child Launch(const std::vector<std::string>& arguments) {
     int pipe[2];
@@ -297,17 +318,15 @@ Child Launch(const std::vector<std::string>& arguments) {
         ::close(pipe[0]);
         throw std::runtime_error("cannot start " + arguments[0]);
     }
-    child.Out = fdopen(pipe[0], "r");
+    child.Out = pipe[0];
     return child;
 }
 
 // Reads "name value" lines until the child closes its output, then waits for it.
 std::map<std::string, double> Collect(Child child) {
     std::map<std::string, double> figures;
-    char name[128];
-    double value = 0;
-    while (std::fscanf(child.Out, "%127s %lf", name, &value) == 2) figures[name] = value;
-    std::fclose(child.Out);
+    while (const auto figure = ReadFigure(child.Out)) figures[figure->first] = figure->second;
+    ::close(child.Out);
     int status = 0;
     waitpid(child.Pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
@@ -358,11 +377,10 @@ struct BareFigures {
 BareFigures MeasureBare(const std::filesystem::path& folder) {
     const auto start = Clock::now();
     auto child = Launch({(folder / "bench_bare_window").string()});
-    char name[128];
-    double at = 0;
-    if (std::fscanf(child.Out, "%127s %lf", name, &at) != 2) throw std::runtime_error("the bare window drew nothing");
+    const auto first = ReadFigure(child.Out);
+    if (!first) throw std::runtime_error("the bare window drew nothing");
     BareFigures bare;
-    bare.FirstFrameMs = (at - static_cast<double>(MonotonicNanoseconds(start))) / 1e6;
+    bare.FirstFrameMs = (first->second - static_cast<double>(MonotonicNanoseconds(start))) / 1e6;
     std::this_thread::sleep_for(2s);
     bare.ResidentMiB = ResidentMiB(child.Pid);
     const double cpu = CpuSeconds(child.Pid);
@@ -371,7 +389,7 @@ BareFigures MeasureBare(const std::filesystem::path& folder) {
     bare.CpuPercent =
         100.0 * (CpuSeconds(child.Pid) - cpu) / std::chrono::duration<double>(Clock::now() - from).count();
     kill(child.Pid, SIGTERM);
-    std::fclose(child.Out);
+    ::close(child.Out);
     waitpid(child.Pid, nullptr, 0);
     return bare;
 }
