@@ -304,6 +304,8 @@ std::optional<UiRect> Game::TextInputArea() const {
 
 void Game::OnPauseChanged(bool paused) {
     _parts->Paused = paused;
+    // The frame left in a window that comes back from the background may be gone: the next one is drawn afresh.
+    if (!paused) _parts->Drawn = false;
     _parts->Application->PauseChanged.Raise(paused);
 }
 
@@ -336,7 +338,8 @@ void Game::SetWindow(Window* window) {
 
 bool Game::OnDraw() {
     auto& parts = *_parts;
-    if (!parts.Renderer) return false;
+    // Nobody sees a minimised window: nothing is drawn until it comes back.
+    if (!parts.Renderer || parts.Paused) return false;
     // A frame is drawn only when the world or the interface shows something new.
     const bool worldChanged = parts.Scenes->Prepare(*parts.GameWorld, parts.DrawableSize);
     parts.Screen->Refresh();
@@ -354,7 +357,12 @@ bool Game::OnDraw() {
 }
 
 bool Game::WantsQuit() const { return _parts->Application->QuitRequested; }
-int Game::TargetFrameRate() const { return _parts->Application->TargetFrameRate; }
+int Game::TargetFrameRate() const {
+    // In the background the game only keeps its clocks, timers and saves going, which needs a few steps a second.
+    constexpr int BackgroundFrameRate = 10;
+    const int rate = _parts->Application->TargetFrameRate;
+    return _parts->Paused ? std::min(rate, BackgroundFrameRate) : rate;
+}
 
 Container& Game::ProjectContainer() { return *_parts->Project; }
 World& Game::GameWorld() { return *_parts->GameWorld; }

@@ -174,5 +174,30 @@ TEST_F(PlaytestTest, AWindowOpensByNameTakesInputAndClosesByItsWayOut) {
     EXPECT_TRUE(state["errors"].empty()) << state.dump();
 }
 
+TEST_F(PlaytestTest, AMinimisedGameDrawsNothingAndStepsSlowlyThenDrawsAfreshOnItsReturn) {
+    ReturningWithNoticesSeen(5);
+    HomePopUpsSeen();
+    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    // The first screenshot gives the game a window to draw into.
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("plumerin-minimised-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
+    std::filesystem::remove(shot);
+    auto& game = driver->CurrentGame();
+    ASSERT_EQ(game.TargetFrameRate(), 60);
+
+    game.OnPauseChanged(true);
+    EXPECT_LT(game.TargetFrameRate(), 60);
+    EXPECT_GT(game.TargetFrameRate(), 0);
+    for (int frame = 0; frame < 30; ++frame) {
+        game.OnFrame(0.1);
+        EXPECT_FALSE(game.OnDraw());
+    }
+    game.OnPauseChanged(false);
+    EXPECT_EQ(game.TargetFrameRate(), 60);
+    EXPECT_TRUE(game.OnDraw());
+    EXPECT_TRUE(Send("state")["errors"].empty());
+}
+
 }  // namespace
 }  // namespace plumerin

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -176,12 +177,16 @@ void PlaytestDriver::Kill() {
 }
 
 void PlaytestDriver::Step() {
+    using Clock = std::chrono::steady_clock;
     ++_frames;
+    const auto start = Clock::now();
     _game->OnFrame(StepSeconds);
+    const auto ticked = Clock::now();
     _levelSeen = _levelSeen || LevelIsPlaying(*_game);
-    if (_window) {
-        if (_game->OnDraw()) _window->Present();
-    }
+    const auto drawing = Clock::now();
+    const bool drawn = _window && _game->OnDraw();
+    if (drawn) _window->Present();
+    if (_options.StepObserver) _options.StepObserver(StepTiming{ticked - start, Clock::now() - drawing, drawn});
 }
 
 void PlaytestDriver::Advance(double seconds) {

@@ -9,6 +9,7 @@
 #include "engine/render/image.h"
 #include "engine/services/analytics/event_journal.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,6 +22,13 @@ namespace plumerin {
 
 class GameTimeWallClock;
 class TemplateGameLevelView;
+
+// How long one fixed step took: the game's own work, and drawing and showing its frame when it drew one.
+struct StepTiming {
+    std::chrono::nanoseconds Logic{};
+    std::chrono::nanoseconds Draw{};
+    bool Drawn = false;
+};
 
 struct PlaytestOptions {
     std::filesystem::path DataFolder;
@@ -40,6 +48,8 @@ struct PlaytestOptions {
     HouseAdsSettings::Mode Ads = HouseAdsSettings::Mode::Fill;
     // The windows that `open` knows, by type name.
     std::vector<WindowOpenerEntry> Windows = GameWindowOpeners();
+    // Told after every step how long it took; a benchmark paces a windowed run to real time here.
+    std::function<void(const StepTiming&)> StepObserver;
 };
 
 // Picks the next drop on the board now played; none when it sees no drop.
