@@ -50,7 +50,8 @@ protected:
         ReturningWithNoticesSeen(12);
         HomePopUpsSeen();
         WriteSave("LastLevelStateSavedInfo.json", R"({"LevelStateInfo": 3})");
-        WriteSave("UserDataSavedInfo.json", nlohmann::json{{"LocationCoins", coins}}.dump());
+        WriteSave("UserDataSavedInfo.json",
+                  nlohmann::json{{"LocationCoins", coins}, {"UsernamePopupShown", true}}.dump());
         auto options = Options();
         if (std::filesystem::exists(_override)) options.AssetsOverride = _override;
         return options;
@@ -213,8 +214,13 @@ TEST_F(ColoringExitsTest, TheLastCoinThatCompletesALocationShowsTheNextBeforeHom
     Start(WonWith(10.0f));
     ASSERT_TRUE(AwaitTop("LocationColoringWindow")) << Send("state").dump();
     ASSERT_TRUE(Send("tap Press")["ok"]);
-    // The earliest Play: the pop-ups after colouring are closed as they come.
+    // Home comes back only once the next location stands.
     auto state = Send("state");
+    for (int step = 0; step < 400 && !Shows(state, "HomeWindow"); ++step) state = After(1.0 / 60.0);
+    ASSERT_TRUE(Shows(state, "HomeWindow")) << state.dump();
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_EQ(Shown()->ID(), real[1]->ID) << "home opened while the switch was still on its way";
+    // The earliest Play: the pop-ups after colouring are closed as they come.
     for (int step = 0; step < 400 && !CanPress(state, "Play"); ++step) {
         if (Top(state) != "LocationColoringWindow" && CanPress(state, "Close")) Send("tap Close");
         state = After(0.05);
@@ -317,8 +323,11 @@ TEST_F(ColoringExitsTest, AKillAtAnyTickOfAHoldKeepsEveryCoin) {
         EXPECT_NEAR(Balance(), left, 0.01f) << c.Name << ": the balance the kill left is the one saved";
         EXPECT_NEAR(Paid() + Balance(), before, 0.01f) << c.Name << ": every coin spent is in an object";
         auto state = Send("state");
-        for (int step = 0; step < 80 && !HomeTakesInput(state) && Top(state) != "LocationColoringWindow"; ++step)
+        // The relaunch comes home; the pop-ups before colouring are closed as they come.
+        for (int step = 0; step < 80 && !HomeTakesInput(state) && Top(state) != "LocationColoringWindow"; ++step) {
+            if (Top(state) != "HomeWindow" && CanPress(state, "Close")) Send("tap Close");
             state = After(0.25);
+        }
         EXPECT_TRUE(HomeTakesInput(state) || Top(state) == "LocationColoringWindow") << c.Name << state.dump();
         EXPECT_TRUE(state["errors"].empty()) << c.Name << state.dump();
         Uninstall();
