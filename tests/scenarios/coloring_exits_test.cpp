@@ -2,11 +2,13 @@
 // location that cannot be built, the last coin that also completes a location, the last location of all, Play
 // tapped while the camera turns to the location, and a game killed in the middle of a hold.
 #include "coloring/config/coloring_config.h"
+#include "coloring/flow/coloring_signals.h"
 #include "coloring/progress/coloring_progress.h"
 #include "coloring/scene/colorable_location.h"
 #include "coloring/scene/colorable_location_view.h"
 #include "coloring/spending/coins_spending.h"
 #include "engine/base/record.h"
+#include "engine/di/signal_bus.h"
 #include "scenarios/playtest_fixture.h"
 #include "support/packed_records.h"
 
@@ -189,9 +191,13 @@ TEST_F(ColoringExitsTest, ALocationThatCannotBeBuiltLeavesHomeUsableAndColouring
             ColouredUpTo(real.size() - 1, 10.0f);
         }
         Start(WonWith(10.0f));
+        int finished = 0;
+        const auto counting = Game().Resolve<SignalBus>().Subscribe<CurrentColorableLocationEditionFinishedSignal>(
+            [&finished](const CurrentColorableLocationEditionFinishedSignal&) { ++finished; });
 
         auto state = SettleHome();
         ASSERT_TRUE(HomeTakesInput(state)) << c.Name << state.dump();
+        EXPECT_EQ(finished, 1) << c.Name << ": the visit ends once, so the pop-ups behind it go on";
         EXPECT_EQ(Shown(), nullptr) << c.Name;
         if (!c.CurrentBroken) EXPECT_EQ(Balance(), 0.0f) << c.Name;
         // The pop-ups behind colouring ran: home stays, and neither colouring nor exploring takes it over.
