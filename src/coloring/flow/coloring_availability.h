@@ -47,7 +47,11 @@ public:
     bool CanBeTriggered() override { return _availability.IsFunctionalityAvailable(); }
     Task<void> TriggerAction(bool isFirstStart) override;
     void Initialize() override;
-    void Dispose() override { _finished = {}; }
+    // A visit still open when the game ends lets the pop-up pass that waits for it go, so nothing stays suspended.
+    void Dispose() override {
+        _finished = {};
+        if (_completion) _completion->TrySetCanceled();
+    }
 
 private:
     SignalBus& _bus;
