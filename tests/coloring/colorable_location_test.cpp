@@ -1,9 +1,11 @@
 #include "coloring/scene/colorable_location.h"
+#include "coloring/scene/colorable_location_view.h"
 #include "coloring/scene/colorable_object.h"
 #include "coloring/scene/coloring_components.h"
 
 #include "coloring/coloring_fixture.h"
 #include "coloring/flow/coloring_signals.h"
+#include "engine/async/completion_source.h"
 #include "engine/async/scheduler.h"
 #include "engine/gui/gui_components.h"
 #include "engine/gui/text/typesetter.h"
@@ -14,9 +16,11 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween_runner.h"
+#include "ui/assets/assets_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -203,6 +207,106 @@ TEST_F(ColorableLocationTest, TheFillLineIsOneWorldHeightAcrossParts) {
     ApplyVerticalFill(parts, _meshes, 1.0f);
     EXPECT_EQ(tallRenderer.Fill(), 1.0f);
     EXPECT_EQ(lowRenderer.Fill(), 1.0f);
+}
+
+// Templates that load only when the test lets each load end, as a downloaded one would.
+class GatedTemplates final : public IAssetsLoader {
+public:
+    explicit GatedTemplates(TemplateLibrary& templates) : _templates(templates) {}
+    bool TryRelease(const std::string& key) override {
+        Released.push_back(key);
+        return true;
+    }
+    bool CheckAssetExistence(const std::string&) const override { return true; }
+    Task<void> DownloadDependenciesAsync(LoadCompletion) override { co_return; }
+    Task<bool> IsAssetCached(std::string) override { co_return true; }
+    // Lets the oldest load still waiting end.
+    void EndOldestLoad() {
+        auto gate = std::move(_gates.front());
+        _gates.erase(_gates.begin());
+        gate.TrySetResult();
+    }
+    std::size_t Waiting() const { return _gates.size(); }
+
+    std::vector<std::string> Released;
+
+protected:
+    Task<std::shared_ptr<const std::string>> LoadTextAsync(std::string) override { co_return nullptr; }
+    Task<std::shared_ptr<const std::vector<std::uint8_t>>> LoadBytesAsync(std::string) override { co_return nullptr; }
+    Task<std::shared_ptr<const TemplateNode>> LoadTemplateAsync(std::string key) override {
+        const auto& gate = _gates.emplace_back();
+        co_await gate.Wait();
+        co_return std::make_shared<const TemplateNode>(_templates.Get(key));
+    }
+
+private:
+    TemplateLibrary& _templates;
+    std::vector<CompletionSource<>> _gates;
+};
+
+// The colouring scene's view over templates whose loads end when the test says.
+class LocationSpawningTest : public ColorableLocationTest {
+protected:
+    LocationSpawningTest() {
+        auto bind = [&]<class T>(T& instance) {
+            _container.Bind<T>().FromInstance(std::shared_ptr<T>(&instance, [](auto*) {}));
+        };
+        bind(_views);
+        bind(_factory);
+        bind(_held);
+        bind(static_cast<ICurrentColorableLocationInfoHandler&>(*_run.Current));
+        auto scene = _registry.Instantiate(_templates.Get("Scenes/ColorableLocationScene"));
+        _scene.Root().AddChild(scene);
+        _view = &Require<ColorableLocationView>(*scene, "");
+    }
+    std::vector<std::string> LoadedIds() const {
+        std::vector<std::string> ids;
+        for (const auto* location : _view->AllLoadedExplorableLocations()) ids.push_back(location->ID());
+        return ids;
+    }
+    std::string Id(int index) const {
+        return _run.Config->Info.ColorableLocationConfigurations[static_cast<std::size_t>(index)].ID;
+    }
+
+    GatedTemplates _loads{_templates};
+    ColorableLocationTemplates _held{_loads};
+    ColorableLocationFactory _factory{_registry};
+    ColorableLocationViewProvider _views;
+    ColorableLocationView* _view = nullptr;
+};
+
+TEST_F(LocationSpawningTest, QuickTapsBuildEachLocationOnceAndALoadEndingAfterTheExplorationIsDropped) {
+    auto current = _view->CreateCurrentLocation();
+    _loads.EndOldestLoad();
+    ASSERT_TRUE(current.IsDone());
+    ASSERT_NE(_view->CurrentColorableLocation(), nullptr);
+
+    // Right, left, right before the first right's load ends: the current one is there already, and the two loads
+    // of the next location make it once.
+    auto right = _view->CreateLocation(1);
+    auto left = _view->CreateLocation(0);
+    auto again = _view->CreateLocation(1);
+    ASSERT_TRUE(left.IsDone());
+    EXPECT_EQ(left.Get(), nullptr);
+    ASSERT_EQ(_loads.Waiting(), 2u);
+    _loads.EndOldestLoad();
+    _loads.EndOldestLoad();
+    ASSERT_TRUE(right.IsDone() && again.IsDone());
+    EXPECT_NE(right.Get(), nullptr);
+    EXPECT_EQ(again.Get(), nullptr);
+    EXPECT_EQ(LoadedIds(), (std::vector<std::string>{Id(0), Id(1)}));
+
+    // The exploration is left while the next load runs: what it brings is not kept.
+    auto late = _view->CreateLocation(2);
+    _view->UnloadAllLocationsExceptCurrentOne();
+    _loads.EndOldestLoad();
+    ASSERT_TRUE(late.IsDone());
+    EXPECT_EQ(late.Get(), nullptr);
+    Run(0.1f);
+    EXPECT_EQ(LoadedIds(), (std::vector<std::string>{Id(0)}));
+    EXPECT_EQ(_view->CurrentColorableLocation()->ID(), Id(0));
+    const auto address = _run.Config->Info.ColorableLocationConfigurations[2].FullPrefabPath;
+    EXPECT_EQ(std::ranges::count(_loads.Released, address), 1) << "its template is let go";
 }
 
 TEST(ObjectProgressIndicatorTest, CaptionIsTheTruncatedClampedPercent) {

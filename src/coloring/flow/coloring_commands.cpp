@@ -135,7 +135,15 @@ Task<void> WaitLocationDownloadCommand::Execute() {
     const std::string address = entry->FullPrefabPath;
     if (co_await _assets.IsAssetCached(address)) co_return;
     _loading.ObserveInLoadingWindow(address);
-    (void)co_await _data.TryObserveDownloadProgress(address);
+    // A failed download ends the wait like a finished one: the location is then built from what is at hand, or its
+    // building step stops the scene's run, and the way home goes on either way.
+    try {
+        (void)co_await _data.TryObserveDownloadProgress(address);
+    } catch (const OperationCancelled&) {
+        throw;
+    } catch (const std::exception& fault) {
+        LogWarning("The download of the location " + address + " failed: " + fault.what());
+    }
 }
 
 // ---- the scene ----

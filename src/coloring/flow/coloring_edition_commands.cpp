@@ -62,6 +62,15 @@ Task<void> MarkEditionEndsWithExplorationCommand::Execute() {
     return CompletedTask();
 }
 
+Task<void> FinishEditionOnEarlyEndCommand::Execute() {
+    _run.OnEnded([state = &_state, bus = &_bus](CommandRunEnd how) {
+        if (how == CommandRunEnd::Completed || !state->EditionEndsWithExploration()) return;
+        state->SetEditionEndsWithExploration(false);
+        bus->Fire<FinishCurrentColorableLocationEditionSignal>();
+    });
+    return CompletedTask();
+}
+
 Task<void> FinishEditionEndedByExplorationCommand::Execute() {
     if (!_state.EditionEndsWithExploration()) return CompletedTask();
     EndEdition(_state, _bus);

@@ -105,6 +105,22 @@ private:
     LocationColoringEditionState& _state;
 };
 
+// When the last location's sequence stops before its exploration opens (no placeholder to show), the visit it was
+// to end goes home the plain way instead of waiting for an exploration that never comes.
+class FinishEditionOnEarlyEndCommand final : public Command {
+public:
+    FinishEditionOnEarlyEndCommand(CommandRun& run, LocationColoringEditionState& state, SignalBus& bus)
+        : _run(run), _state(state), _bus(bus) {}
+
+protected:
+    Task<void> Execute() override;
+
+private:
+    CommandRun& _run;
+    LocationColoringEditionState& _state;
+    SignalBus& _bus;
+};
+
 // Leaving that exploration ends the visit; any other exploration ends nothing.
 class FinishEditionEndedByExplorationCommand final : public Command {
 public:

@@ -156,10 +156,20 @@ Task<void> ColorableLocationView::CreatePlaceholderLocation() {
 }
 
 Task<ColorableLocation*> ColorableLocationView::CreateLocation(int index) {
-    co_return co_await Spawner().CreateLocation(index, _loaded);
+    Handle<ColorableLocationView> self(this);
+    const int unloads = _unloads;
+    auto* location = co_await Spawner().CreateLocation(index, _loaded);
+    if (!self || !location || unloads == _unloads || location->ID() == _current->CurrentColorableLocationInfo().ID)
+        co_return location;
+    const std::string address = location->PrefabAddress();
+    std::erase_if(_loaded, [location](const auto& loaded) { return loaded.Get() == location; });
+    location->SelfDestruct();
+    _templates->Release(address);
+    co_return nullptr;
 }
 
 void ColorableLocationView::UnloadAllLocationsExceptCurrentOne() {
+    ++_unloads;
     const std::string current = _current->CurrentColorableLocationInfo().ID;
     std::vector<Handle<ColorableLocation>> kept;
     for (const auto& location : _loaded) {

@@ -111,6 +111,7 @@ public:
 
     Task<void> CreateCurrentLocation();
     Task<void> CreatePlaceholderLocation();
+    // An explored location; one whose load ends after the exploration was left is dropped again.
     Task<ColorableLocation*> CreateLocation(int index);
     // Destroys every location but the saved current one and releases their templates. When the view's current
     // location goes with them (the placeholder after the last location), the saved current location takes its
@@ -133,6 +134,8 @@ private:
     std::string _spawnerPath = "Spawner";
     Handle<ColorableLocation> _currentLocation;
     std::vector<Handle<ColorableLocation>> _loaded;
+    // Counts the exploration ends, so a load can tell that one came while it waited.
+    int _unloads = 0;
 };
 
 }  // namespace plumerin

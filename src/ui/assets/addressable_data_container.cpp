@@ -1,6 +1,7 @@
 #include "ui/assets/addressable_data_container.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 namespace plumerin {
@@ -86,10 +87,13 @@ Task<bool> AddressableDataContainer::TryObserveDownloadProgress(LoadCompletion c
 Task<bool> AddressableDataContainer::TryObserveDownloadProgress(std::string assetName,
                                                                 DownloadProgressReceiver receiver,
                                                                 CancellationToken token) {
+    // Callers name assets as the loader does, with or without the file's last extension.
+    auto names = [&](const ContentLocation& location) {
+        return location.PrimaryKey == assetName ||
+               std::filesystem::path(location.PrimaryKey).replace_extension().generic_string() == assetName;
+    };
     auto matches = [&](const LoadedAddressableEntityInfo& entity) {
-        return entity.ResourceLocations && std::ranges::any_of(*entity.ResourceLocations, [&](const auto& location) {
-                   return location.PrimaryKey == assetName;
-               });
+        return entity.ResourceLocations && std::ranges::any_of(*entity.ResourceLocations, names);
     };
     return Observe(Running(matches), std::move(receiver), std::move(token));
 }
