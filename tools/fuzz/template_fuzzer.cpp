@@ -1,5 +1,5 @@
-// The XML templates of locations and windows: any text expands to a tree or is refused with a TemplateError, and
-// every attribute of a tree reads through each typed getter or is refused the same way.
+// The XML templates of locations and windows: any text expands to a tree or is refused with a TemplateError that
+// names the file, and every attribute of a tree reads through each typed getter or is refused the same way.
 #include "engine/scene/template.h"
 #include "fuzz_check.h"
 
@@ -21,13 +21,21 @@ std::shared_ptr<const Theme> MakeTheme() {
     return theme;
 }
 
+// Every template fault names the template it is in, so a broken file can be found.
+void RequireNamesTheFile(const TemplateError& error) {
+    const std::string_view text = error.what();
+    fuzz::Require(text.find("Fuzzed") != std::string_view::npos || text.find("Part") != std::string_view::npos,
+                  "a template fault names its file");
+}
+
 void ReadEvery(const TemplateAttributes& attributes) {
     for (const auto& attribute : attributes.All()) {
         const std::string_view name = attribute.Name;
         const auto attempt = [](auto&& read) {
             try {
                 read();
-            } catch (const TemplateError&) {
+            } catch (const TemplateError& error) {
+                RequireNamesTheFile(error);
             }
         };
         attempt([&] { (void)attributes.Float(name, 0.0f); });
@@ -62,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         MakeTheme());
     try {
         Walk(library.Get("Fuzzed"));
-    } catch (const TemplateError&) {
+    } catch (const TemplateError& error) {
+        RequireNamesTheFile(error);
     }
     return 0;
 }
