@@ -1,6 +1,7 @@
 // The same seed and the same script give the same saves and the same analytics events, byte for byte, whatever
 // the locale and the time zone of the device: nothing the game writes may go through either.
 #include "scenarios/playtest_fixture.h"
+#include "support/comma_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,6 @@
 namespace plumerin {
 namespace {
 
-// Numbers as a German device writes them: a decimal comma and dots between thousands.
-class GermanNumbers final : public std::numpunct<char> {
-protected:
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
 // The C and C++ locales and the time zone of a device, set for the life of the value and put back after it.
 class DeviceSettings {
 public:
@@ -34,7 +27,7 @@ public:
         ::tzset();
         _cLocale = std::setlocale(LC_ALL, locale) != nullptr;
         const std::locale base = _cLocale ? std::locale(locale) : std::locale::classic();
-        std::locale::global(std::locale(base, new GermanNumbers));
+        std::locale::global(std::locale(base, new testing::CommaNumbers));
     }
     ~DeviceSettings() {
         std::locale::global(_oldLocale);

@@ -2,6 +2,7 @@
 // "4.5" into 4 or 45.
 #include "engine/gui/line.h"
 #include "engine/gui/ui_attributes.h"
+#include "support/comma_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,8 @@
 namespace plumerin {
 namespace {
 
-class CommaNumbers final : public std::numpunct<char> {
-protected:
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
 TEST(LocaleNumbers, TemplateNumbersIgnoreTheDevicesLocale) {
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new testing::CommaNumbers));
     const TemplateAttributes attributes({{"padding", "4.5 2"}, {"points", "0.5 1 1.250 3"}, {"odd", "1.5 2 3"}},
                                         "Test.xml:1: node Test");
     const UiInsets insets = Insets(attributes, "padding");
