@@ -42,3 +42,14 @@ function(plumerin_module name)
   target_include_directories(plumerin_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(plumerin_${name} PUBLIC ${ARG_DEPENDS} PRIVATE plumerin_warnings)
 endfunction()
+
+# Fuzzing: every object carries libFuzzer's coverage hooks beside the two sanitizers, and tools/fuzz adds one
+# fuzzer a reader. Meant for its own build folder (the "fuzz" preset), since the hooks slow everything else down.
+option(PLUMERIN_FUZZ "Build the readers' fuzzers (implies the sanitizers)" OFF)
+if(PLUMERIN_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+  if(NOT PLUMERIN_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()

@@ -136,6 +136,7 @@ PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(opt
         if (!values) throw std::runtime_error("--remote: " + values.Error());
         game.PublishedRemoteValues = std::move(values).Value();
     }
+    for (const auto& [key, text] : _options.RemoteTexts) game.PublishedRemoteValues.insert_or_assign(key, text);
     // Game time is the frame count times the fixed step, so the clock advances exactly with it.
     _clock = std::make_shared<GameTimeWallClock>(now.Value(), [this] { return _game ? GameSeconds() : 0.0; });
     game.Clock = _clock;

@@ -42,6 +42,8 @@ struct PlaytestOptions {
     bool Window = false;
     // Each KEY.json here is a published remote value, seen by the game as a fetched one.
     std::filesystem::path RemoteValues;
+    // Values published as they stand, JSON or not, as a faulty server might send them; laid over RemoteValues.
+    RemoteConfigValues RemoteTexts;
     // The device has no network: the internet check fails and no provider reaches a server.
     bool Offline = false;
     // Whether house ads fill and show, never fill, or fill and then fail to show.

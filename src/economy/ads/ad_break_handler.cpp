@@ -18,6 +18,9 @@
 #include "ui/effects/ui_effects_provider.h"
 #include "ui/windows/ui_handler.h"
 
+#include <exception>
+#include <string>
+
 namespace plumerin {
 namespace {
 
@@ -106,10 +109,22 @@ void AdBreakHandler::TryStartAdBreakInterval() {
     QuotaWaitingLoop(_quotaLoop->Token()).Detach();
 }
 
+// The configured interval, or a day when it is none or beyond a year (a damaged value, logged).
+TimeSpan AdBreakHandler::QuotaInterval() const {
+    std::string fault = "is out of range";
+    try {
+        const TimeSpan span = _settings.Info.DailyQuotaUpdateInterval.Span();
+        if (span > TimeSpan::Zero() && span <= TimeSpan::FromDays(366)) return span;
+    } catch (const std::exception& error) {
+        fault = error.what();
+    }
+    LogError("AdBreakParamsInfo: the quota's update interval " + fault + "; a day is used");
+    return TimeSpan::FromDays(1);
+}
+
 void AdBreakHandler::ResetQuota() {
     LogInfo("Resetting Ad Break");
-    _savedInfo = AdBreakSavedInfo{.ShowCount = 0,
-                                  .NextUpdateTime = _clock->UtcNow() + _settings.Info.DailyQuotaUpdateInterval.Span()};
+    _savedInfo = AdBreakSavedInfo{.ShowCount = 0, .NextUpdateTime = _clock->UtcNow() + QuotaInterval()};
     CommitSave().Detach();
 }
 

@@ -101,6 +101,7 @@ private:
     Task<bool> CanLaunch();
     Task<bool> RunAdBreak();
     void ResetQuota();
+    TimeSpan QuotaInterval() const;
     // Each deadline reached starts the next quota; a zero interval still waits a frame between two.
     Task<void> QuotaWaitingLoop(CancellationToken token);
 

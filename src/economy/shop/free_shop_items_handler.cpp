@@ -15,6 +15,7 @@
 #include "ui/effects/ui_effects_provider.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace plumerin {
@@ -82,7 +83,19 @@ Task<void> FreeShopItemsHandler::ReadSettings() {
     try {
         auto config = co_await _remote.GetConfigByBuildConfiguration<ShopElementsConfig>("ShopElementsConfig");
         if (!config) throw std::runtime_error("ShopElementsConfig is null");
-        _settings = std::move(config->FreeShopSettings);
+        auto& settings = config->FreeShopSettings;
+        // Waits below nothing or past a year are damage, not design: they are held to that range.
+        constexpr float YearOfMinutes = 365.0f * 24.0f * 60.0f;
+        if (!(settings.Countdown >= 0.0f && settings.Countdown <= YearOfMinutes) ||
+            !(settings.AdAwaitTime >= 0.0f && settings.AdAwaitTime <= YearOfMinutes * 60.0f)) {
+            LogError("ShopElementsConfig: the free item's countdown (" + FloatText(settings.Countdown) +
+                     " minutes) or ad wait (" + FloatText(settings.AdAwaitTime) + " seconds) is out of range");
+            settings.Countdown =
+                std::isnan(settings.Countdown) ? 0.0f : std::clamp(settings.Countdown, 0.0f, YearOfMinutes);
+            settings.AdAwaitTime =
+                std::isnan(settings.AdAwaitTime) ? 0.0f : std::clamp(settings.AdAwaitTime, 0.0f, YearOfMinutes * 60.0f);
+        }
+        _settings = std::move(settings);
     } catch (const std::exception& fault) {
         LogError(std::string("Failed to load ShopElementsConfig: ") + fault.what());
         throw;

@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace plumerin {
 namespace {
@@ -225,7 +226,13 @@ void WriteJson(JsonWriter& writer, DateTime value) { writer.String(value.ToIsoTe
 void WriteJson(JsonWriter& writer, TimeSpan value) { writer.String(value.ToText()); }
 
 void ReadJson(const JsonReader& reader, bool& value) { value = reader.Bool(); }
-void ReadJson(const JsonReader& reader, float& value) { value = static_cast<float>(reader.Double()); }
+void ReadJson(const JsonReader& reader, float& value) {
+    // A number past the float range would become infinity, which no JSON holds: the record could not be written back.
+    const double number = reader.Double();
+    if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<float>::max())))
+        reader.Fail("the number is out of range");
+    value = static_cast<float>(number);
+}
 void ReadJson(const JsonReader& reader, double& value) { value = reader.Double(); }
 void ReadJson(const JsonReader& reader, std::string& value) { value = reader.String(); }
 void ReadJson(const JsonReader& reader, JsonText& value) { value.Text = reader.Json(); }

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include <sstream>
+#include <cstddef>
 
 namespace plumerin {
 
@@ -10,9 +10,10 @@ void Line::Load(const TemplateAttributes& attributes) {
     LoadGraphic(attributes, false);
     Width = attributes.Float("width", Width);
     Sprite = attributes.String("sprite");
-    std::istringstream numbers(attributes.String("points"));
-    for (glm::vec2 point; numbers >> point.x >> point.y;) Points.push_back(point);
-    if (!numbers.eof()) attributes.Fail("points", "needs pairs of numbers: \"x y x y ...\"");
+    const auto numbers = attributes.Floats("points");
+    if (numbers.size() % 2 != 0) attributes.Fail("points", "needs pairs of numbers: \"x y x y ...\"");
+    for (std::size_t index = 0; index + 1 < numbers.size(); index += 2)
+        Points.emplace_back(numbers[index], numbers[index + 1]);
 }
 
 std::vector<std::string> Line::SpriteNames() const {

@@ -1,16 +1,13 @@
 #include "engine/gui/ui_attributes.h"
 
-#include <sstream>
 #include <vector>
 
 namespace plumerin {
 
 UiInsets Insets(const TemplateAttributes& attributes, std::string_view name, UiInsets fallback) {
     if (!attributes.Has(name)) return fallback;
-    std::istringstream words(attributes.String(name));
-    std::vector<float> numbers;
-    for (float number = 0; words >> number;) numbers.push_back(number);
-    if (!words.eof() || (numbers.size() != 1 && numbers.size() != 2 && numbers.size() != 4))
+    const auto numbers = attributes.Floats(name);
+    if (numbers.size() != 1 && numbers.size() != 2 && numbers.size() != 4)
         attributes.Fail(name, "needs 1, 2 or 4 numbers");
     if (numbers.size() == 1) return {numbers[0], numbers[0], numbers[0], numbers[0]};
     if (numbers.size() == 2) return {numbers[0], numbers[1], numbers[0], numbers[1]};

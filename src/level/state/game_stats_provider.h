@@ -29,7 +29,8 @@ public:
 
 protected:
     GameStats Serialize() override { return _stats; }
-    void OnDeserialize(GameStats record) override { _stats = record; }
+    // Counts no play can reach (fewer than no moves, no hand dealt, time run backwards) start the statistics afresh.
+    void OnDeserialize(GameStats record) override;
 
 private:
     IGameStateProvider& _state;

@@ -37,7 +37,7 @@ std::optional<BattlePassMoments> SeasonMoments(const BattlePassActivePeriodInfo&
                                  .Finish = DateAt(period.End, 9, 30, 0),
                                  .Completion = DateAt(period.End, 23, 59, 59)};
     } catch (const std::exception& fault) {
-        LogError(std::string("Battle pass season dates are not calendar dates: ") + fault.what());
+        LogError(std::string("BattlePassConfig: the season dates are not calendar dates: ") + fault.what());
         return std::nullopt;
     }
 }

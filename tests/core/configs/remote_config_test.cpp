@@ -141,6 +141,16 @@ TEST_F(RemoteConfig, BadValuesAndFailedFetchesNeverStopTheReader) {
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Remote config fetch failed, going on with the values in use"));
 
+    // A server that sends nothing, or null, for a value the game packs leaves the packed one in play.
+    for (const auto& [sent, fault] : {std::pair{"null", "is null"}, {" ", "is blank"}, {"", "is blank"}}) {
+        launch.Provider->Answer = [sent] {
+            return Result<RemoteConfigValues>(RemoteConfigValues{{"Pace_RELEASE", sent}});
+        };
+        launch.Service->FetchAndActivateConfigs().Get();
+        EXPECT_EQ(launch.ByVariant()->Speed, 2) << "sent '" << sent << "'";
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Remote config Pace_RELEASE ") + fault)) << fault;
+    }
+
     launch.Provider->Answer = [] { return Result<RemoteConfigValues>(RemoteConfigValues{}); };
     launch.Service->FetchAndActivateConfigs().Get();
     launch.Service->FetchAndActivateConfigs().Get();

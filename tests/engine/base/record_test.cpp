@@ -140,6 +140,10 @@ TEST(Record, ErrorsGiveThePlaceAndNeverThrow) {
         ASSERT_TRUE(read.IsError()) << text;
         EXPECT_NE(read.Error().find(error), std::string::npos) << text << " gave: " << read.Error();
     }
+    // A float past its range would be infinity, which the record could never write back.
+    const auto loud = FromJson<Save>(R"({"Volume": 6.7e56})");
+    ASSERT_TRUE(loud.IsError());
+    EXPECT_NE(loud.Error().find("at Volume: the number is out of range"), std::string::npos) << loud.Error();
     const auto date = FromJson<Save>(R"({"Started": "2025-02-30T00:00:00Z"})");
     ASSERT_TRUE(date.IsError());
     EXPECT_NE(date.Error().find("at Started: "), std::string::npos) << date.Error();

@@ -63,16 +63,28 @@ protected:
 private:
     static bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n\f\v") == text.npos; }
 
+    // A value that does not read, or a blank or null one where the game packs a real value, gives way to the packed
+    // default, logged; a key whose packed default is blank or null too has no value.
     template <class T>
     std::optional<T> Read(const std::string& key) {
         const auto text = ValueText(key);
-        if (IsBlank(text)) return std::nullopt;
-        auto parsed = FromJson<T>(text);
-        if (!parsed.IsError()) return parsed ? std::optional<T>(std::move(parsed).Get()) : std::nullopt;
-        LogError("Remote config " + key + " does not read (" + parsed.Error() + "); using its packed default");
+        std::string fault;
+        if (IsBlank(text)) {
+            fault = "is blank";
+        } else {
+            auto parsed = FromJson<T>(text);
+            if (parsed) return std::move(parsed).Get();
+            fault = parsed.IsNull() ? "is null" : "does not read (" + parsed.Error() + ")";
+        }
         const auto fallback = PackedDefaultText(key);
-        if (!fallback || fallback == text || IsBlank(*fallback)) return std::nullopt;
+        const bool unreadable = !fault.starts_with("is ");
+        if (!fallback || *fallback == text || IsBlank(*fallback)) {
+            if (unreadable) LogError("Remote config " + key + " " + fault + " and has no packed default");
+            return std::nullopt;
+        }
         auto packed = FromJson<T>(*fallback);
+        if (packed.IsNull() && !unreadable) return std::nullopt;
+        LogError("Remote config " + key + " " + fault + "; using its packed default");
         if (packed.IsError()) LogError("Packed default of " + key + " does not read either: " + packed.Error());
         return packed ? std::optional<T>(std::move(packed).Get()) : std::nullopt;
     }

@@ -42,7 +42,10 @@ std::optional<Monospace> ParseMonospace(std::string_view value) {
     const std::string number(value);
     const char* end = number.c_str() + number.size();
     const auto result = std::from_chars(number.c_str(), end, mono.Amount);
-    if (result.ec != std::errc() || result.ptr != end || !(mono.Amount > 0.0f)) return std::nullopt;
+    // "inf", "nan" and widths past any label would reach the layout's whole-pixel arithmetic as garbage.
+    const float widest = mono.InEm ? MaxMonospaceEm : MaxMonospacePixels;
+    if (result.ec != std::errc() || result.ptr != end || !(mono.Amount > 0.0f) || !(mono.Amount <= widest))
+        return std::nullopt;
     return mono;
 }
 

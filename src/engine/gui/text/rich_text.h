@@ -10,6 +10,10 @@ namespace plumerin {
 
 // A fixed advance for every character in a span but separators (, . : ' and spaces), the glyph centred in its
 // cell, so that a counter or timer keeps its width as digits change. Zero means proportional.
+// The widest cell a span may ask for; a wider one is a typo and shows as written.
+inline constexpr float MaxMonospaceEm = 16.0f;
+inline constexpr float MaxMonospacePixels = 1024.0f;
+
 struct Monospace {
     float Amount = 0.0f;
     bool InEm = true;  // otherwise design pixels

@@ -40,6 +40,11 @@ TEST(RichText, ReadsTagsAndShowsWhatIsNotOneAsWritten) {
         {"a < b <3", "a < b <3"},
         {"<color=#FFB224>never closed", "[g:never closed]"},
         {"<<b>>", "<>"},
+        // Widths no label could hold, or no number at all, are typos too.
+        {"<mspace=inf>x", "<mspace=inf>x"},
+        {"<mspace=nanem>x", "<mspace=nanem>x"},
+        {"<mspace=1e30>x", "<mspace=1e30>x"},
+        {"<mspace=17em>x", "<mspace=17em>x"},
     };
     for (const auto& [markup, expected] : cases) EXPECT_EQ(Describe(ParseRichText(markup, Base)), expected) << markup;
 }
