@@ -346,6 +346,14 @@ bool WriteReport(const std::vector<LevelFigures>& figures, int seeds, const std:
     return true;
 }
 
+// Where the throwaway installs go. The game saves the level after every move and flushes each save to disk, which
+// on a busy disk is most of a play's time; installs in memory give the same plays, a few times faster.
+std::filesystem::path ScratchFolder() {
+    std::error_code error;
+    if (const std::filesystem::path memory = "/dev/shm"; std::filesystem::is_directory(memory, error)) return memory;
+    return std::filesystem::temp_directory_path();
+}
+
 // Levels as "1-25", "7", or a list of both such as "29-35,108,110", each within 1 to `count`; in order, once each.
 // Empty when the text is none of these.
 std::vector<int> ParseLevels(const std::string& text, int count) {
@@ -416,7 +424,7 @@ int main(int argc, char** argv) {
             for (int seed = 1; seed <= seeds; ++seed)
                 for (const auto who : {Player::Greedy, Player::Random})
                     all.push_back({level, static_cast<std::uint64_t>(seed), who});
-        const auto work = std::filesystem::temp_directory_path() / Format("plumerin_balance_{0}", getpid());
+        const auto work = ScratchFolder() / Format("plumerin_balance_{0}", getpid());
         const auto results = RunAll(all, jobs, assets, work, quiet);
         std::filesystem::remove_all(work);
         int failures = 0;

@@ -8,8 +8,9 @@ The same arguments write the same files, and a level comes out the same whether 
 whole range. Levels are then played by `balance_report` and chosen: the choices file (`campaign_choices.txt` beside
 this script) lists, per level, which draw of the plan was kept ("variant"), the score goal it was tuned to
 ("score"), and where the start was tuned away from the plan, the share of free cells that start with a pile in
-percent ("piles") and the number of colours ("colours"), as `N variant=K score=S [piles=P] [colours=C]`. A level it
-does not list takes draw 0 and the planned score; an unlisted knob keeps the plan.
+percent ("piles"), the number of colours ("colours") and the number of blocker kinds ("blockers"), as
+`N variant=K score=S [piles=P] [colours=C] [blockers=B]`. A level it does not list takes draw 0 and the planned
+score; an unlisted knob keeps the plan.
 """
 
 import argparse
@@ -389,7 +390,7 @@ class Choice:
         self.tuned = tuned or {}
 
 
-KNOBS = {"variant", "score", "piles", "colours"}
+KNOBS = {"variant", "score", "piles", "colours", "blockers"}
 
 
 def read_choices(path):
@@ -418,6 +419,10 @@ def read_choices(path):
                 if not 3 <= values["colours"] <= 4:
                     raise ValueError(f"colours={values['colours']} is not 3 or 4")
                 tuned["colours"] = values["colours"]
+            if "blockers" in values:
+                if not 0 <= values["blockers"] <= len(BLOCKERS):
+                    raise ValueError(f"blockers={values['blockers']} is not a count from 0 to {len(BLOCKERS)}")
+                tuned["blockers"] = values["blockers"]
             choices[int(number)] = Choice(values.get("variant", 0), values.get("score"), tuned)
         except ValueError as fault:
             sys.exit(f"{path}:{place}: {fault}")
