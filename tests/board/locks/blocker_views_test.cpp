@@ -1,6 +1,9 @@
 // The blocker views on the real board: what each shows matches what its record has left, at rest and after
 // hits; rockets, gems and cars finish what they started when the view that launched them is gone; the car's
 // engine stops however its drive ends; gems never land where a car is driving; and the ad lock's tap.
+#include <chrono>
+#include <thread>
+
 #include "board/locks/blocker_views.h"
 #include "board/locks/car_blockers.h"
 #include "board/locks/flying_blockers.h"
@@ -8,6 +11,7 @@
 #include "board/objectives/objectives_handler.h"
 #include "board/support/board_fixture.h"
 #include "contracts/economy/location_coins.h"
+#include "core/sounds/audio_file_provider.h"
 #include "core/sounds/sounds_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
@@ -176,6 +180,14 @@ TEST_F(BlockerViewsTest, TheCarsEngineStopsHoweverItsDriveEnds) {
         {"drive cut short", [](CarView& car, TweenRunner& tweens) { tweens.KillTweensOf(&car.Object()); }},
         {"model destroyed", [](CarView& car, TweenRunner&) { car.Object().Destroy(); }},
     };
+    // The engine's clip decodes on a worker thread; have it ready, so that a slow machine's decode is not read as
+    // an engine that never started.
+    const auto clip = Resolve<IAudioFileProvider>().GetClip(std::string(CarView::EngineSound));
+    for (int i = 0; i < 10000 && !clip.IsDone(); ++i) {
+        preview->Advance(1.0 / 60.0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(clip.IsDone());
     for (const auto& row : cases) {
         SCOPED_TRACE(row.Name);
         auto level = FlowerLevel(2, {{{0, -2}, {}, CarFacing(CarDriveDirections::Up)}});
