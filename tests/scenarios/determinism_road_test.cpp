@@ -14,6 +14,13 @@
 #include <map>
 #include <string>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define PLUMERIN_LEAK_CHECKED 1
+#endif
+#endif
+
 namespace plumerin {
 namespace {
 
@@ -25,8 +32,16 @@ public:
         ::setenv("LOCPATH", locales.c_str(), 1);
         ::setenv("TZ", zone, 1);
         ::tzset();
-        _cLocale = std::setlocale(LC_ALL, locale) != nullptr;
-        const std::locale base = _cLocale ? std::locale(locale) : std::locale::classic();
+        std::locale base = std::locale::classic();
+        {
+#ifdef PLUMERIN_LEAK_CHECKED
+            // A named locale made while LOCPATH is set leaves the C library a copy of the search path that it
+            // never frees and that is not ours to free: the leak check looks away while the locale is made.
+            const __lsan::ScopedDisabler libraryCopies;
+#endif
+            _cLocale = std::setlocale(LC_ALL, locale) != nullptr;
+            if (_cLocale) base = std::locale(locale);
+        }
         std::locale::global(std::locale(base, new testing::CommaNumbers));
     }
     ~DeviceSettings() {
