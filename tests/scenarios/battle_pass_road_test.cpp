@@ -2,9 +2,11 @@
 // pays every waiting track once without a chest window, and the season's leftovers come up at home once.
 #include "contracts/progression/battle_pass.h"
 #include "economy/inventory/inventory_controller.h"
+#include "home/tutorials/tutorial_service.h"
 #include "scenarios/playtest_fixture.h"
 
 #include <string>
+#include <utility>
 
 namespace plumerin {
 namespace {
@@ -14,6 +16,17 @@ std::string SeasonAtStage7() {
     std::string claims = R"({"ClaimedRewardsVariations": [1, 2]}, {"ClaimedRewardsVariations": [1]})";
     for (int stage = 2; stage < 30; ++stage) claims += R"(, {"ClaimedRewardsVariations": []})";
     return R"({"IsBattlePassActive": true, "CurrentStageIndex": 7, "CurrentResourceLevelsCount": 2,
+        "HasAnnouncementWindowBeenShown": true, "ReadyStageIndices": [],
+        "StartTime": "2020-01-01T00:00:00", "FinishTime": "2999-01-01T09:30:00",
+        "CompletionTime": "2999-01-01T23:59:59", "StagesClaimedRewardsInfos": [)" +
+           claims + "]}";
+}
+
+// The pass just unlocked: the first stage complete and nothing claimed yet.
+std::string SeasonAtStage1() {
+    std::string claims = R"({"ClaimedRewardsVariations": []})";
+    for (int stage = 1; stage < 30; ++stage) claims += R"(, {"ClaimedRewardsVariations": []})";
+    return R"({"IsBattlePassActive": true, "CurrentStageIndex": 1, "CurrentResourceLevelsCount": 0,
         "HasAnnouncementWindowBeenShown": true, "ReadyStageIndices": [],
         "StartTime": "2020-01-01T00:00:00", "FinishTime": "2999-01-01T09:30:00",
         "CompletionTime": "2999-01-01T23:59:59", "StagesClaimedRewardsInfos": [)" +
@@ -113,6 +126,61 @@ TEST_F(BattlePassRoadTest, ClaimAllPaysEveryWaitingTrackOnceWithoutAChestWindow)
     EXPECT_FALSE(CanPress(Send("state"), "ClaimAll"));
     EXPECT_FALSE(CanPress(Send("state"), "Claim"));
     EXPECT_EQ(Count(InventoryType::Coins), relaunched);
+}
+
+// The first visit's lesson dims the window around a reward the player can claim and points at it, whether the list
+// opens at its top or scrolled down to a later stage: the claim is the one control left, its tap ends the lesson,
+// the window is the player's again, and the lesson does not come back after a quit.
+TEST_F(BattlePassRoadTest, TheFirstVisitsLessonHoldsEveryPressButAClaimInViewUntilItIsTapped) {
+    for (const auto& [name, season] : {std::pair{"at the first stage", SeasonAtStage1()},
+                                       std::pair{"scrolled to the seventh stage", SeasonAtStage7()}}) {
+        SCOPED_TRACE(name);
+        Uninstall();
+        WriteSave("TutorialsSaveData.json",
+                  R"({"TutorialsState":{"Level1":true,"Level2":true,"Level5":true,"WoodenBarrel":true,)"
+                  R"("IceShard":true,"CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,)"
+                  R"("QuindleLeagues":true,"WeeklyQuest":true}})");
+        WriteSave("BattlePassSavedInfo.json", season);
+        Start(AtLevel20());
+        ASSERT_TRUE(ReachHome());
+        auto lessonDone = [this] { return Game().Resolve<TutorialService>().IsTutorialCompleted("BattlePass"); };
+        ASSERT_FALSE(lessonDone());
+        ASSERT_TRUE(Send("tap BattlePass")["ok"]);
+        bool underLesson = false;
+        for (int step = 0; step < 20 && !underLesson; ++step) {
+            Send("wait 0.5");
+            const auto state = Send("state");
+            underLesson = Shows(state, "BattlePassWindow") && !CanPress(state, "Close");
+        }
+        ASSERT_TRUE(underLesson) << Send("state").dump();
+        auto state = Send("state");
+        ASSERT_TRUE(CanPress(state, "Claim")) << "the pointed-at claim can be seen and pressed: " << state.dump();
+        EXPECT_FALSE(CanPress(state, "ClaimAll")) << "the rest of the window is dimmed";
+
+        auto claimed = [this] {
+            int count = 0;
+            auto& rewards = Game().Resolve<IBattlePassRewardsHandler>();
+            for (int stage = 0; stage < 30; ++stage)
+                for (const auto type : {BattlePassVariationTypes::Free, BattlePassVariationTypes::Gold})
+                    count += rewards.AreStageVariationRewardsClaimed(stage, type) ? 1 : 0;
+            return count;
+        };
+        const int claimedBefore = claimed();
+        ASSERT_TRUE(Send("tap Claim")["ok"]);
+        Send("wait 2");
+        EXPECT_TRUE(lessonDone());
+        state = Send("state");
+        ASSERT_TRUE(CanPress(state, "Close")) << state.dump();
+        EXPECT_EQ(claimed(), claimedBefore + 1) << "the tap claimed the reward it pointed at";
+        EXPECT_TRUE(state["errors"].empty()) << state.dump();
+
+        ASSERT_TRUE(Send("tap Close")["ok"]);
+        driver.reset();
+        Start(AtLevel20());
+        ASSERT_TRUE(ReachHome());
+        ASSERT_TRUE(OpenPass());
+        EXPECT_TRUE(CanPress(Send("state"), "Close")) << "the lesson is over for good";
+    }
 }
 
 // The leftovers of a finished season are offered by home's pop-up pass, paid at the tap, and never again.

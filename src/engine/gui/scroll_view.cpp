@@ -66,10 +66,10 @@ void ScrollView::SetNormalizedPosition(glm::vec2 position) {
     SetOffset(_low + glm::clamp(position, 0.0f, 1.0f) * (_high - _low));
 }
 
-void ScrollView::ScrollTo(const SceneObject& descendant) {
+glm::vec2 ScrollView::OffsetShowing(const SceneObject& descendant) const {
     const auto* target = RectOf(&descendant);
     const auto* viewport = RectOf(Viewport());
-    if (!target || !viewport) return;
+    if (!target || !viewport) return _offset;
     const UiRect& wanted = target->LayoutRect();
     const UiRect& view = viewport->LayoutRect();
     glm::vec2 offset = _offset;
@@ -78,7 +78,15 @@ void ScrollView::ScrollTo(const SceneObject& descendant) {
         if (wanted.Max()[axis] - offset[axis] > view.Max()[axis]) offset[axis] = wanted.Max()[axis] - view.Max()[axis];
         if (wanted.Min()[axis] - offset[axis] < view.Min()[axis]) offset[axis] = wanted.Min()[axis] - view.Min()[axis];
     }
-    SetOffset(offset);
+    return offset;
+}
+
+void ScrollView::ScrollTo(const SceneObject& descendant) { SetOffset(OffsetShowing(descendant)); }
+
+bool ScrollView::Shows(const SceneObject& descendant) const {
+    // Half a pixel of slack, for a row laid out exactly on the viewport's edge.
+    const glm::vec2 gap = glm::abs(OffsetShowing(descendant) - _offset);
+    return gap.x < 0.5f && gap.y < 0.5f;
 }
 
 void ScrollView::OnBeginDrag(const PointerInfo& pointer) {

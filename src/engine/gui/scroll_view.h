@@ -28,6 +28,8 @@ public:
     void SetNormalizedPosition(glm::vec2 position);
     // Moves the least that shows all of `descendant`'s rect (as much as fits), without motion.
     void ScrollTo(const SceneObject& descendant);
+    // Whether all of `descendant`'s rect (as much as fits) is in view now.
+    bool Shows(const SceneObject& descendant) const;
     // What scrolls, and the window it shows through (null when the template names none).
     SceneObject* Content() const;
     SceneObject* Viewport() const;
@@ -55,6 +57,8 @@ private:
     glm::vec2 Clamped(glm::vec2 offset) const { return glm::clamp(offset, _low, _high); }
     bool OutOfBounds() const { return Clamped(_offset) != _offset; }
     void Apply();
+    // The offset nearest the current one that shows all of `descendant`'s rect (as much as fits).
+    glm::vec2 OffsetShowing(const SceneObject& descendant) const;
 
     std::string _viewportPath;
     std::string _contentPath;

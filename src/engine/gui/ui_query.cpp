@@ -79,4 +79,12 @@ void RevealControl(Canvas& canvas, SceneObject& control) {
     }
 }
 
+bool IsScrolledIntoView(const SceneObject& control) {
+    for (const SceneObject* ancestor = control.Parent(); ancestor; ancestor = ancestor->Parent()) {
+        const auto* scroll = ancestor->GetComponent<ScrollView>();
+        if (scroll && scroll->IsActiveAndEnabled() && !scroll->Shows(control)) return false;
+    }
+    return true;
+}
+
 }  // namespace plumerin

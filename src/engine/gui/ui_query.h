@@ -29,5 +29,7 @@ bool MatchesPath(const SceneObject& object, std::string_view path);
 SceneObject* FindControl(Canvas& canvas, std::string_view path);
 // Scrolls every scroll view around `control` so that it shows, then refreshes the canvas.
 void RevealControl(Canvas& canvas, SceneObject& control);
+// Whether every scroll view around `control` shows it now (laid out as the canvas last refreshed).
+bool IsScrolledIntoView(const SceneObject& control);
 
 }  // namespace plumerin

@@ -7,6 +7,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/pointer_target.h"
 #include "engine/gui/rect_transform.h"
+#include "engine/gui/ui_query.h"
 #include "engine/scene/scene_object.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -33,6 +34,8 @@ bool BaseTutorialCommand::TryFindTarget(const std::string& markerName, SceneObje
     auto* marker = _markers.GetMarker(markerName);
     if (!marker) return false;
     target = &marker->Object();
+    // A target scrolled out of its list could be neither seen nor pressed, and the lesson would hold the screen.
+    if (auto* canvas = target->GetComponentInParent<Canvas>()) RevealControl(*canvas, *target);
     return true;
 }
 

@@ -2,8 +2,10 @@
 
 #include "engine/assets/asset_store.h"
 #include "engine/base/log.h"
+#include "engine/gui/canvas.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/image.h"
+#include "engine/gui/ui_query.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_runner.h"
@@ -14,12 +16,24 @@ namespace plumerin {
 
 // ---- markers ----
 
+// Markers may share a tag (every row of a list made from one template carries the same one). The first of them in
+// view is handed out, so a lesson points at something the player sees; failing that the first, which the steps
+// scroll into view before they dim the screen around it.
 TutorialMarker* TutorialMarkersModel::GetMarker(const std::string& markerTag) {
+    TutorialMarker* first = nullptr;
+    const Canvas* laidOut = nullptr;
     for (const auto& handle : _markers) {
-        if (auto* marker = handle.Get(); marker && marker->ViewId == markerTag) return marker;
+        auto* marker = handle.Get();
+        if (!marker || marker->ViewId != markerTag) continue;
+        if (auto* canvas = marker->Object().GetComponentInParent<Canvas>(); canvas && canvas != laidOut) {
+            canvas->Refresh();
+            laidOut = canvas;
+        }
+        if (IsScrolledIntoView(marker->Object())) return marker;
+        if (!first) first = marker;
     }
-    LogWarning("Collection doesn't contains a marker with " + markerTag + " Tag");
-    return nullptr;
+    if (!first) LogWarning("Collection doesn't contains a marker with " + markerTag + " Tag");
+    return first;
 }
 
 void TutorialMarkersModel::AddMarkerToModel(TutorialMarker* marker) {
