@@ -7,31 +7,29 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace plumerin {
 namespace {
 
-// Seven stages complete: the first with both tracks claimed, the second with its free track; the season runs on.
-std::string SeasonAtStage7() {
-    std::string claims = R"({"ClaimedRewardsVariations": [1, 2]}, {"ClaimedRewardsVariations": [1]})";
-    for (int stage = 2; stage < 30; ++stage) claims += R"(, {"ClaimedRewardsVariations": []})";
-    return R"({"IsBattlePassActive": true, "CurrentStageIndex": 7, "CurrentResourceLevelsCount": 2,
-        "HasAnnouncementWindowBeenShown": true, "ReadyStageIndices": [],
+// A season under way at `currentStage`, with the claims of its first stages as given; it runs on for centuries.
+std::string Season(int currentStage, int levelsCount, const std::vector<std::string>& claims) {
+    std::string stages;
+    for (std::size_t stage = 0; stage < 30; ++stage)
+        stages += std::string(stage ? ", " : "") + R"({"ClaimedRewardsVariations": [)" +
+                  (stage < claims.size() ? claims[stage] : "") + "]}";
+    return R"({"IsBattlePassActive": true, "CurrentStageIndex": )" + std::to_string(currentStage) +
+           R"(, "CurrentResourceLevelsCount": )" + std::to_string(levelsCount) +
+           R"(, "HasAnnouncementWindowBeenShown": true, "ReadyStageIndices": [],
         "StartTime": "2020-01-01T00:00:00", "FinishTime": "2999-01-01T09:30:00",
         "CompletionTime": "2999-01-01T23:59:59", "StagesClaimedRewardsInfos": [)" +
-           claims + "]}";
+           stages + "]}";
 }
 
+// Seven stages complete: the first with both tracks claimed, the second with its free track.
+std::string SeasonAtStage7() { return Season(7, 2, {"1, 2", "1"}); }
 // The pass just unlocked: the first stage complete and nothing claimed yet.
-std::string SeasonAtStage1() {
-    std::string claims = R"({"ClaimedRewardsVariations": []})";
-    for (int stage = 1; stage < 30; ++stage) claims += R"(, {"ClaimedRewardsVariations": []})";
-    return R"({"IsBattlePassActive": true, "CurrentStageIndex": 1, "CurrentResourceLevelsCount": 0,
-        "HasAnnouncementWindowBeenShown": true, "ReadyStageIndices": [],
-        "StartTime": "2020-01-01T00:00:00", "FinishTime": "2999-01-01T09:30:00",
-        "CompletionTime": "2999-01-01T23:59:59", "StagesClaimedRewardsInfos": [)" +
-           claims + "]}";
-}
+std::string SeasonAtStage1() { return Season(1, 0, {}); }
 
 class BattlePassRoadTest : public PlaytestTest {
 protected:
@@ -136,10 +134,7 @@ TEST_F(BattlePassRoadTest, TheFirstVisitsLessonHoldsEveryPressButAClaimInViewUnt
                                        std::pair{"scrolled to the seventh stage", SeasonAtStage7()}}) {
         SCOPED_TRACE(name);
         Uninstall();
-        WriteSave("TutorialsSaveData.json",
-                  R"({"TutorialsState":{"Level1":true,"Level2":true,"Level5":true,"WoodenBarrel":true,)"
-                  R"("IceShard":true,"CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,)"
-                  R"("QuindleLeagues":true,"WeeklyQuest":true}})");
+        SkipTutorials("BattlePass");
         WriteSave("BattlePassSavedInfo.json", season);
         Start(AtLevel20());
         ASSERT_TRUE(ReachHome());

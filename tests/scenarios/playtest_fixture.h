@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plumerin {
@@ -55,12 +56,17 @@ protected:
         std::filesystem::create_directories(_data);
         SkipTutorials();
     }
-    // The scenarios play as a player who has seen every tutorial; the tutorials' own scenarios start without this.
-    void SkipTutorials() const {
-        WriteSave("TutorialsSaveData.json",
-                  R"({"TutorialsState":{"Level1":true,"Level2":true,"Level5":true,"WoodenBarrel":true,)"
-                  R"("IceShard":true,"CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,)"
-                  R"("QuindleLeagues":true,"WeeklyQuest":true,"BattlePass":true}})");
+    // The scenarios play as a player who has seen every tutorial, or every one but `except`; the tutorials' own
+    // scenarios start without this.
+    void SkipTutorials(std::string_view except = {}) const {
+        std::string seen;
+        for (const std::string_view id :
+             {"Level1", "Level2", "Level5", "WoodenBarrel", "IceShard", "CameraTile", "GrassTile", "CarTile", "GemTile",
+              "QuindleLeagues", "WeeklyQuest", "BattlePass"}) {
+            if (id == except) continue;
+            seen += (seen.empty() ? "\"" : ",\"") + std::string(id) + "\":true";
+        }
+        WriteSave("TutorialsSaveData.json", R"({"TutorialsState":{)" + seen + "}}");
     }
     void ShowTutorials() const {
         std::filesystem::remove(_data / "SaveableInformation/SerializedFiles/TutorialsSaveData.json");

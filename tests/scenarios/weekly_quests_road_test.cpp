@@ -81,10 +81,7 @@ TEST_F(WeeklyQuestsRoadTest, TheWindowPicksUpCountedProgressAndPaysTheReachedChe
 // The first visit's lesson dims the window around the first chest and points at it; the chest is the one control
 // left, a tap on it ends the lesson, and the window is the player's again.
 TEST_F(WeeklyQuestsRoadTest, TheLessonHoldsEveryPressButTheChestUntilTheChestIsTapped) {
-    WriteSave("TutorialsSaveData.json",
-              R"({"TutorialsState":{"Level1":true,"Level2":true,"Level5":true,"WoodenBarrel":true,)"
-              R"("IceShard":true,"CameraTile":true,"GrassTile":true,"CarTile":true,"GemTile":true,)"
-              R"("QuindleLeagues":true,"BattlePass":true}})");
+    SkipTutorials("WeeklyQuest");
     WriteSave("WeeklyQuestsSavedInfo.json", SeenWeek);
     Start(AtLevel20());
     ASSERT_TRUE(ReachHome());
