@@ -2,7 +2,16 @@
 // pays every waiting track once without a chest window, and the season's leftovers come up at home once.
 #include "contracts/progression/battle_pass.h"
 #include "economy/inventory/inventory_controller.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene_object.h"
+#include "progression/battle_pass/battle_pass_window.h"
 #include "scenarios/playtest_fixture.h"
+#include "ui/controls/raw_image.h"
+#include "ui/windows/ui_handler.h"
 
 #include <string>
 
@@ -113,6 +122,48 @@ TEST_F(BattlePassRoadTest, ClaimAllPaysEveryWaitingTrackOnceWithoutAChestWindow)
     EXPECT_FALSE(CanPress(Send("state"), "ClaimAll"));
     EXPECT_FALSE(CanPress(Send("state"), "Claim"));
     EXPECT_EQ(Count(InventoryType::Coins), relaunched);
+}
+
+// The final chest turns in a picture of its own: its camera draws into a texture the size of the chest's place,
+// without depth, which the chest's image shows; closing the window lets the texture go.
+TEST_F(BattlePassRoadTest, TheFinalChestIsDrawnIntoAPictureTheSizeOfItsPlaceAndLetGoWithTheWindow) {
+    WriteSave("BattlePassSavedInfo.json", SeasonAtStage7());
+    Start(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    ASSERT_TRUE(OpenPass());
+    auto window = Game().Resolve<UIHandler>().CurrentWindow();
+    ASSERT_NE(window, nullptr);
+    auto* row = window->Object().FindDescendant("FinalChest");
+    ASSERT_NE(row, nullptr);
+    auto& view = Require<BattlePassAnimatedView>(*row, "");
+    auto& image = Require<RawImage>(*row, "Chest");
+    Handle<RenderTexture> texture = view.Texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(image.Texture(), texture.Get()) << "the image shows the camera's picture";
+    const glm::vec2 place = Require<RectTransform>(*row, "Chest").LayoutRect().Size();
+    EXPECT_EQ(texture->Size(), glm::ivec2(place)) << "truncated to whole pixels";
+    EXPECT_FALSE(texture->HasDepth());
+
+    try {
+        Send("wait 0.5");
+        driver->Frame();
+    } catch (const WindowError& error) {
+        GTEST_SKIP() << "no GL context: " << error.what();
+    }
+    // The first frame makes the picture; the next one shows it in the chest's place.
+    const Bitmap frame = driver->Frame();
+    ASSERT_TRUE(texture->HasPicture());
+    const GLuint picture = texture->PictureName();
+    EXPECT_TRUE(glIsTexture(picture));
+    const glm::ivec2 centre(Require<RectTransform>(*row, "Chest").Rect().Center());
+    const auto pixel = frame.At(centre.x, centre.y);
+    EXPECT_GT(pixel.r, pixel.b + 60) << "the chest's wood and gold, not the row under it";
+
+    ASSERT_TRUE(Send("tap Close")["ok"]);
+    Send("wait 1");
+    EXPECT_FALSE(texture) << "the camera's texture goes with the window";
+    EXPECT_FALSE(glIsTexture(picture));
+    EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
 }
 
 // The leftovers of a finished season are offered by home's pop-up pass, paid at the tap, and never again.
