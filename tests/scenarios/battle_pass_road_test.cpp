@@ -7,6 +7,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/render_texture.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/scene_object.h"
 #include "progression/battle_pass/battle_pass_window.h"
 #include "scenarios/playtest_fixture.h"
@@ -150,19 +151,23 @@ TEST_F(BattlePassRoadTest, TheFinalChestIsDrawnIntoAPictureTheSizeOfItsPlaceAndL
     } catch (const WindowError& error) {
         GTEST_SKIP() << "no GL context: " << error.what();
     }
-    // The first frame makes the picture; the next one shows it in the chest's place.
+    // The first frame makes the picture; the next one shows it in the chest's place, upright.
     const Bitmap frame = driver->Frame();
     ASSERT_TRUE(texture->HasPicture());
-    const GLuint picture = texture->PictureName();
-    EXPECT_TRUE(glIsTexture(picture));
+    const GLuint name = texture->PictureName();
+    EXPECT_TRUE(glIsTexture(name));
+    const Bitmap picture = texture->Target().ReadPixels();
+    EXPECT_EQ(picture.At(1, 1).a, 0) << "clear round the chest, so the row shows through";
+    const glm::ivec2 middle = texture->Size() / 2;
+    ASSERT_EQ(picture.At(middle.x, middle.y).a, 255) << "the chest in the middle of its picture";
     const glm::ivec2 centre(Require<RectTransform>(*row, "Chest").Rect().Center());
-    const auto pixel = frame.At(centre.x, centre.y);
-    EXPECT_GT(pixel.r, pixel.b + 60) << "the chest's wood and gold, not the row under it";
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(frame.At(centre.x, centre.y)[channel], picture.At(middle.x, middle.y)[channel], 12) << channel;
 
     ASSERT_TRUE(Send("tap Close")["ok"]);
     Send("wait 1");
     EXPECT_FALSE(texture) << "the camera's texture goes with the window";
-    EXPECT_FALSE(glIsTexture(picture));
+    EXPECT_FALSE(glIsTexture(name));
     EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
 }
 

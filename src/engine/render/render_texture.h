@@ -35,6 +35,10 @@ public:
     // The picture upright in `destination` (design pixels); GL keeps rows bottom up, so it is drawn flipped.
     void DrawPicture(SpriteBatch& batch, const Rect& destination, const glm::vec4& tint = glm::vec4(1.0f)) const;
 
+protected:
+    // The target goes with the component, not whenever the last reference to it lets go.
+    void OnDestroyed() override { _target.reset(); }
+
 private:
     RenderTargetOptions _options{{256, 256}, ColorFormat::Rgb8, 1, true};
     std::unique_ptr<RenderTarget> _target;

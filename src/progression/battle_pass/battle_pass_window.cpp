@@ -320,7 +320,9 @@ void BattlePassAnimatedView::Load(const TemplateAttributes& attributes) {
     _targetSizePath = attributes.Required("targetSize");
 }
 
-RenderTexture* BattlePassAnimatedView::Texture() const { return _texture.Get(); }
+RenderTexture* BattlePassAnimatedView::Texture() const {
+    return _texture && !_texture->IsDestroyed() ? _texture.get() : nullptr;
+}
 
 void BattlePassAnimatedView::OnCreated() {
     // The window was just built: its rectangles are laid out before one is measured.
@@ -332,7 +334,7 @@ void BattlePassAnimatedView::OnCreated() {
     texture.SetDepth(false);
     texture.SetSeeThrough(true);
     Require<RawImage>(Object(), _rawImagePath).SetTexture(&texture);
-    _texture = &texture;
+    _texture = std::static_pointer_cast<RenderTexture>(texture.shared_from_this());
     SetUpdating(true);
 }
 
@@ -343,12 +345,12 @@ glm::ivec2 BattlePassAnimatedView::TargetSize() {
 }
 
 void BattlePassAnimatedView::OnLateUpdate(float /*deltaSeconds*/) {
-    if (auto* texture = _texture.Get()) texture->SetSize(TargetSize());
+    if (auto* texture = Texture()) texture->SetSize(TargetSize());
 }
 
 void BattlePassAnimatedView::OnDestroyed() {
-    if (auto* texture = _texture.Get()) texture->Release();
-    _texture.Reset();
+    if (_texture) _texture->Release();
+    _texture.reset();
 }
 
 void BattlePassWindow::Load(const TemplateAttributes& attributes) {

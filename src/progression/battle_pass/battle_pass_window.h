@@ -5,7 +5,6 @@
 
 #include "contracts/progression/battle_pass.h"
 #include "engine/scene/component.h"
-#include "engine/scene/handle.h"
 #include "engine/scene/template.h"
 #include "ui/windows/ui_window.h"
 
@@ -231,7 +230,8 @@ private:
     std::string _cameraPath;
     std::string _rawImagePath;
     std::string _targetSizePath;
-    Handle<RenderTexture> _texture;
+    // Held so that the picture is let go however the window's objects go, this view's before or after.
+    std::shared_ptr<RenderTexture> _texture;
 };
 
 class BattlePassWindow final : public UIWindow {
