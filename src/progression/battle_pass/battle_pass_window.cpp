@@ -339,7 +339,7 @@ void BattlePassAnimatedView::OnCreated() {
 }
 
 // The rectangle as laid out, before any scale: a press that shrinks it for a moment keeps the picture's size.
-glm::ivec2 BattlePassAnimatedView::TargetSize() {
+glm::ivec2 BattlePassAnimatedView::TargetSize() const {
     const glm::vec2 size = Require<RectTransform>(Object(), _targetSizePath).LayoutRect().Size();
     return {std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y))};
 }

@@ -225,7 +225,7 @@ protected:
     void OnDestroyed() override;
 
 private:
-    glm::ivec2 TargetSize();
+    glm::ivec2 TargetSize() const;
 
     std::string _cameraPath;
     std::string _rawImagePath;
