@@ -54,6 +54,7 @@
 #include "ui/controls/flying_coins_particle_system_animator.h"
 #include "ui/controls/loading_button.h"
 #include "ui/controls/page_swipe_controller.h"
+#include "ui/controls/raw_image.h"
 #include "ui/controls/safe_area.h"
 #include "ui/controls/ui_block_input.h"
 #include "ui/controls/ui_effects_holder.h"
@@ -101,12 +102,14 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     registry.Register<UIBlockInput>("UIBlockInput");
     registry.Register<FlyingCoinsParticleSystemAnimator>("FlyingCoinsParticleSystemAnimator");
     registry.Register<ChestRewardCellView>("ChestRewardCellView");
+    registry.Register<RawImage>("RawImage");
     registry.Register<ChestOpenAnimationWindow>("ChestOpenAnimationWindow");
     registry.Register<ChestAnimator>("ChestAnimator");
     registry.Register<BattlePassWindow>("BattlePassWindow");
     registry.Register<BattlePassStageView>("BattlePassStageView");
     registry.Register<BattlePassRewardInfoView>("BattlePassRewardInfoView");
     registry.Register<BattlePassFinalChestView>("BattlePassFinalChestView");
+    registry.Register<BattlePassAnimatedView>("BattlePassAnimatedView");
     registry.Register<BattlePassTutorialWithUnfoldingStepsView>("BattlePassTutorialWithUnfoldingStepsView");
     registry.Register<BattlePassTooltipsController>("BattlePassTooltipsController");
     registry.Register<BattlePassTooltipView>("BattlePassTooltipView");

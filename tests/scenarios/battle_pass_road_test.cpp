@@ -2,8 +2,18 @@
 // pays every waiting track once without a chest window, and the season's leftovers come up at home once.
 #include "contracts/progression/battle_pass.h"
 #include "economy/inventory/inventory_controller.h"
+#include "engine/gui/rect_transform.h"
+#include "engine/platform/window.h"
+#include "engine/render/gl.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/handle.h"
+#include "engine/scene/scene_object.h"
 #include "home/tutorials/tutorial_service.h"
+#include "progression/battle_pass/battle_pass_window.h"
 #include "scenarios/playtest_fixture.h"
+#include "ui/controls/raw_image.h"
+#include "ui/windows/ui_handler.h"
 
 #include <string>
 #include <utility>
@@ -176,6 +186,52 @@ TEST_F(BattlePassRoadTest, TheFirstVisitsLessonHoldsEveryPressButAClaimInViewUnt
         ASSERT_TRUE(OpenPass());
         EXPECT_TRUE(CanPress(Send("state"), "Close")) << "the lesson is over for good";
     }
+}
+
+// The final chest turns in a picture of its own: its camera draws into a texture the size of the chest's place,
+// without depth, which the chest's image shows; closing the window lets the texture go.
+TEST_F(BattlePassRoadTest, TheFinalChestIsDrawnIntoAPictureTheSizeOfItsPlaceAndLetGoWithTheWindow) {
+    WriteSave("BattlePassSavedInfo.json", SeasonAtStage7());
+    Start(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    ASSERT_TRUE(OpenPass());
+    auto window = Game().Resolve<UIHandler>().CurrentWindow();
+    ASSERT_NE(window, nullptr);
+    auto* row = window->Object().FindDescendant("FinalChest");
+    ASSERT_NE(row, nullptr);
+    auto& view = Require<BattlePassAnimatedView>(*row, "");
+    auto& image = Require<RawImage>(*row, "Chest");
+    Handle<RenderTexture> texture = view.Texture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(image.Texture(), texture.Get()) << "the image shows the camera's picture";
+    const glm::vec2 place = Require<RectTransform>(*row, "Chest").LayoutRect().Size();
+    EXPECT_EQ(texture->Size(), glm::ivec2(place)) << "truncated to whole pixels";
+    EXPECT_FALSE(texture->HasDepth());
+
+    try {
+        Send("wait 0.5");
+        driver->Frame();
+    } catch (const WindowError& error) {
+        GTEST_SKIP() << "no GL context: " << error.what();
+    }
+    // The first frame makes the picture; the next one shows it in the chest's place, upright.
+    const Bitmap frame = driver->Frame();
+    ASSERT_TRUE(texture->HasPicture());
+    const GLuint name = texture->PictureName();
+    EXPECT_TRUE(glIsTexture(name));
+    const Bitmap picture = texture->Target().ReadPixels();
+    EXPECT_EQ(picture.At(1, 1).a, 0) << "clear round the chest, so the row shows through";
+    const glm::ivec2 middle = texture->Size() / 2;
+    ASSERT_EQ(picture.At(middle.x, middle.y).a, 255) << "the chest in the middle of its picture";
+    const glm::ivec2 centre(Require<RectTransform>(*row, "Chest").Rect().Center());
+    for (int channel = 0; channel < 3; ++channel)
+        EXPECT_NEAR(frame.At(centre.x, centre.y)[channel], picture.At(middle.x, middle.y)[channel], 12) << channel;
+
+    ASSERT_TRUE(Send("tap Close")["ok"]);
+    Send("wait 1");
+    EXPECT_FALSE(texture) << "the camera's texture goes with the window";
+    EXPECT_FALSE(glIsTexture(name));
+    EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
 }
 
 // The leftovers of a finished season are offered by home's pop-up pass, paid at the tap, and never again.

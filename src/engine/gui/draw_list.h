@@ -14,11 +14,13 @@
 
 namespace plumerin {
 
-// Which texture a quad samples: a page of the sprite atlas, a page of the glyph atlas, or none (flat colour).
-enum class UiTextureKind { None, Sprites, Glyphs };
+// Which texture a quad samples: a page of the sprite atlas, a page of the glyph atlas, a picture that a camera
+// draws into (a render texture), or none (flat colour).
+enum class UiTextureKind { None, Sprites, Glyphs, Picture };
 
 struct UiTextureRef {
     UiTextureKind Kind = UiTextureKind::None;
+    // The page of an atlas; for a picture, the GL name of its colour texture.
     int Page = 0;
     bool operator==(const UiTextureRef&) const = default;
 };

@@ -49,6 +49,8 @@ TextureRef UiRenderer::TextureOf(UiTextureRef texture) const {
             return page < _spritePages.size() ? _spritePages[page].Ref() : _white.Ref();
         case UiTextureKind::Glyphs:
             return page < _glyphPages.size() ? _glyphPages[page].Ref() : _white.Ref();
+        case UiTextureKind::Picture:
+            return texture.Page > 0 ? TextureRef{static_cast<GLuint>(texture.Page), {1, 1}} : _white.Ref();
         case UiTextureKind::None:
             break;
     }

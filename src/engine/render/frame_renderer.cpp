@@ -218,7 +218,7 @@ void FrameRenderer::DrawSky() {
 void FrameRenderer::ClearFrame() {
     glDepthMask(GL_TRUE);
     if (!_sky) {
-        glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, 1.0f);
+        glClearColor(_clearColor.r, _clearColor.g, _clearColor.b, _clearAlpha);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }

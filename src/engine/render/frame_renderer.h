@@ -76,7 +76,11 @@ public:
     void SetLighting(const Lighting& lighting) { _lighting = lighting; }
     // No sky leaves the clear colour.
     void SetSky(std::optional<SkyGradient> sky) { _sky = sky; }
-    void SetClearColor(const glm::vec3& color) { _clearColor = color; }
+    // Alpha 0 leaves what nothing covers see-through, for a picture laid over the interface.
+    void SetClearColor(const glm::vec3& color, float alpha = 1.0f) {
+        _clearColor = color;
+        _clearAlpha = alpha;
+    }
     void SetShadowColor(const glm::vec3& color) { _shadowColor = color; }
 
     void Draw(const MeshDraw& draw);
@@ -123,6 +127,7 @@ private:
     Lighting _lighting;
     std::optional<SkyGradient> _sky = SkyGradient::Level();
     glm::vec3 _clearColor{0.0f};
+    float _clearAlpha = 1.0f;
     glm::vec3 _shadowColor = HexRgb(0x2B2350);
     SpriteBatch _overlay;
     FrameStats _stats;

@@ -7,7 +7,24 @@ void RenderTexture::Load(const TemplateAttributes& attributes) {
     if (size.x < 1.0f || size.y < 1.0f) attributes.Fail("size", "needs a width and a height of at least 1");
     _options.Size = glm::ivec2(size);
     _options.Samples = attributes.Int("samples", _options.Samples);
+    _options.Depth = attributes.Bool("depth", _options.Depth);
+    if (attributes.Bool("seeThrough", false)) _options.Format = ColorFormat::Rgba8;
 }
+
+void RenderTexture::SetDepth(bool depth) {
+    if (depth == _options.Depth) return;
+    _options.Depth = depth;
+    _target.reset();
+}
+
+void RenderTexture::SetSeeThrough(bool seeThrough) {
+    const ColorFormat format = seeThrough ? ColorFormat::Rgba8 : ColorFormat::Rgb8;
+    if (format == _options.Format) return;
+    _options.Format = format;
+    _target.reset();
+}
+
+unsigned RenderTexture::PictureName() const { return _target ? _target->ColorTexture().Ref().Id : 0; }
 
 void RenderTexture::SetSize(glm::ivec2 size) {
     if (size == _options.Size) return;

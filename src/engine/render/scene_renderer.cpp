@@ -139,8 +139,10 @@ void SceneRenderer::Submit(FrameRenderer& renderer, glm::ivec2 viewport, float p
 void SceneRenderer::SubmitView(FrameRenderer& renderer, const View& view, const Camera& camera) {
     const LayerMask mask = view.Camera->CullingMask;
     renderer.SetLighting(_lighting.value_or(Lighting{}));
-    renderer.SetSky(_sky);
-    renderer.SetClearColor(view.Camera->ClearColor);
+    // A see-through picture has neither the sky nor a background: the interface under it shows.
+    const bool seeThrough = view.Target != nullptr && view.Target->IsSeeThrough();
+    renderer.SetSky(seeThrough ? std::nullopt : _sky);
+    renderer.SetClearColor(view.Camera->ClearColor, seeThrough ? 0.0f : 1.0f);
     for (const auto* meshRenderer : _renderers) {
         if (!InMask(mask, meshRenderer->Object().Layer())) continue;
         // A renderer without a mesh may still lay a shadow, such as one blob under a whole pile.

@@ -15,11 +15,14 @@
 #include "engine/gui/rect_transform.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/gui/slider.h"
+#include "engine/render/cameras.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/component_registry.h"
 #include "engine/tween/tween_runner.h"
 #include "progression/battle_pass/battle_pass_settings.h"
 #include "ui/animators/tween_helpers.h"
 #include "ui/animators/ui_view_animators.h"
+#include "ui/controls/raw_image.h"
 #include "ui/timers/text_timer.h"
 
 #include <algorithm>
@@ -309,6 +312,45 @@ Task<void> BattlePassFinalChestView::CloseAfterDelay() {
     _tweens->Scale(opening, 0.0f, _settings->DelayAfterFinalChestClose).SetEase(Ease::InBack).SetTarget(opening);
     co_await _scheduler->Delay(_settings->DelayAfterFinalChestClose, DestroyToken());
     opening.SetActive(false);
+}
+
+void BattlePassAnimatedView::Load(const TemplateAttributes& attributes) {
+    _cameraPath = attributes.Required("camera");
+    _rawImagePath = attributes.Required("rawImage");
+    _targetSizePath = attributes.Required("targetSize");
+}
+
+RenderTexture* BattlePassAnimatedView::Texture() const {
+    return _texture && !_texture->IsDestroyed() ? _texture.get() : nullptr;
+}
+
+void BattlePassAnimatedView::OnCreated() {
+    // The window was just built: its rectangles are laid out before one is measured.
+    if (auto* canvas = Object().GetComponentInParent<Canvas>()) canvas->Refresh();
+    auto& camera = RequireNode(Object(), _cameraPath);
+    Require<GameCamera>(camera, "");
+    auto& texture = Require<RenderTexture>(camera, "");
+    texture.SetSize(TargetSize());
+    texture.SetDepth(false);
+    texture.SetSeeThrough(true);
+    Require<RawImage>(Object(), _rawImagePath).SetTexture(&texture);
+    _texture = std::static_pointer_cast<RenderTexture>(texture.shared_from_this());
+    SetUpdating(true);
+}
+
+// The rectangle as laid out, before any scale: a press that shrinks it for a moment keeps the picture's size.
+glm::ivec2 BattlePassAnimatedView::TargetSize() const {
+    const glm::vec2 size = Require<RectTransform>(Object(), _targetSizePath).LayoutRect().Size();
+    return {std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y))};
+}
+
+void BattlePassAnimatedView::OnLateUpdate(float /*deltaSeconds*/) {
+    if (auto* texture = Texture()) texture->SetSize(TargetSize());
+}
+
+void BattlePassAnimatedView::OnDestroyed() {
+    if (_texture) _texture->Release();
+    _texture.reset();
 }
 
 void BattlePassWindow::Load(const TemplateAttributes& attributes) {

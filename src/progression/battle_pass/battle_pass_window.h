@@ -18,6 +18,7 @@ namespace plumerin {
 inline constexpr std::string_view BattlePassTutorialId = "BattlePass";
 
 class ComponentRegistry;
+class RenderTexture;
 class Container;
 class FrameScheduler;
 class IChestWithRewardsOpeningHandler;
@@ -205,6 +206,32 @@ private:
     FrameScheduler* _scheduler = nullptr;
     TweenRunner* _tweens = nullptr;
     ConnectionGroup _taps;
+};
+
+// A small scene of the window's own, drawn by its camera into a picture the size of an element of the window and
+// shown there; the picture is let go with the view.
+class BattlePassAnimatedView final : public Component {
+public:
+    // `camera` (an object with a GameCamera and a RenderTexture), `rawImage`, `targetSize`: paths.
+    void Load(const TemplateAttributes& attributes);
+
+    // The picture the camera draws into; none once the view has gone.
+    RenderTexture* Texture() const;
+
+protected:
+    void OnCreated() override;
+    // A rectangle that changes size (another screen) gets a picture of its new size.
+    void OnLateUpdate(float deltaSeconds) override;
+    void OnDestroyed() override;
+
+private:
+    glm::ivec2 TargetSize() const;
+
+    std::string _cameraPath;
+    std::string _rawImagePath;
+    std::string _targetSizePath;
+    // Held so that the picture is let go however the window's objects go, this view's before or after.
+    std::shared_ptr<RenderTexture> _texture;
 };
 
 class BattlePassWindow final : public UIWindow {

@@ -68,6 +68,21 @@ TEST_F(SceneRendererTest, DrawsTheLiveSceneThroughEachCameraMask) {
     ExpectColor(preview.Target().ReadPixels().At(8, 8), 0xCD2D55, 6);
 }
 
+// A picture laid over the interface: no sky and no background, only what its camera sees, drawn without depth.
+TEST_F(SceneRendererTest, ASeeThroughPictureIsClearWhereNothingCoversIt) {
+    auto& preview = Require<RenderTexture>(*root, "Preview");
+    preview.SetSeeThrough(true);
+    preview.SetDepth(false);
+    ASSERT_TRUE(scenes.Prepare(t.world, target->Size()));
+    Draw();
+    const Bitmap picture = preview.Target().ReadPixels();
+    EXPECT_EQ(picture.At(1, 1).a, 0) << "the interface under the picture shows there";
+    ExpectColor(picture.At(8, 8), 0xCD2D55, 6);
+    EXPECT_EQ(picture.At(8, 8).a, 255);
+    preview.Release();
+    EXPECT_FALSE(preview.HasPicture());
+}
+
 TEST_F(SceneRendererTest, ReportsChangesSinceTheFrameLastDrawn) {
     const glm::ivec2 size = target->Size();
     EXPECT_TRUE(scenes.Prepare(t.world, size)) << "nothing drawn yet";
