@@ -105,8 +105,8 @@ TEST_F(LeaguesRoadTest, AWinLiftsThePlayersRowToItsNewPlaceWithTheRise) {
     EXPECT_FALSE(Shows(Send("state"), "LeaguesGameplayWindow"));
 }
 
-// Fifty points near the end of a three-day league: the clock runs it out, the player claims first place's prize
-// and the next league, one higher, starts with the window.
+// Fifty points near the end of a three-day league: the clock runs it out, the player opens first place's prize
+// in the chest and the next league, one higher, starts with the window.
 TEST_F(LeaguesRoadTest, ALeagueEndsWithTheClockPaysAndLeadsToTheNext) {
     std::string bots;
     for (int i = 0; i < 29; ++i)
@@ -135,7 +135,19 @@ TEST_F(LeaguesRoadTest, ALeagueEndsWithTheClockPaysAndLeadsToTheNext) {
     const auto collected = Send("tap Collect");
     ASSERT_TRUE(collected["ok"]) << collected.dump();
     Send("tap Collect");
-    Send("wait 2");
+    ASSERT_TRUE(Send("await ChestOpenAnimationWindow")["ok"]);
+    EXPECT_EQ(Coins(), coins) << "the prizes are paid once the chest has been closed";
+    EXPECT_EQ(Leagues().GetTournamentData()->Current->Id, "Sprout") << "and only then does the next league start";
+    bool closed = false;
+    for (int step = 0; step < 40 && !closed; ++step) {
+        Send("wait 0.5");
+        const auto state = Send("state");
+        closed = std::find(state["windows"].begin(), state["windows"].end(), "ChestOpenAnimationWindow") ==
+                 state["windows"].end();
+        if (!closed && !state["blocked"]) Send("tap-at 270 480");
+    }
+    ASSERT_TRUE(closed) << "a tap closes the chest";
+    Send("wait 1");
     EXPECT_EQ(Coins(), coins + 20 + 150) << "the place's rewards and first place's extra, once";
 
     const auto next = Leagues().GetTournamentData();

@@ -2,6 +2,7 @@
 #include "economy/rewards/general_rewards_settings.h"
 
 #include "contracts/level/level_complete_animation_config.h"
+#include "contracts/progression/chest_opening.h"
 #include "core/sounds/sounds_player.h"
 #include "economy/inventory/inventory_controller.h"
 #include "economy/leagues/leaderboard_views.h"
@@ -14,9 +15,8 @@
 #include "engine/gui/label.h"
 #include "engine/gui/rect_transform.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/handle.h"
 #include "engine/tween/tween_runner.h"
-#include "ui/effects/particle_view_options.h"
-#include "ui/effects/ui_effects_provider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,13 +185,14 @@ void NextLeagueView::Load(const TemplateAttributes& attributes) {
 }
 
 void NextLeagueView::Construct(LeaguesAssetRepository& assets, ITournamentService& tournaments,
-                               IInventoryController& inventory, IUIEffectsProvider& effects, ISoundsPlayer& sounds,
-                               LevelCompleteAnimationConfig& celebration, GeneralRewardsSettings& icons,
-                               TemplateLibrary& templates, ComponentRegistry& components) {
+                               IInventoryController& inventory, IChestWithRewardsOpeningHandler& chests,
+                               ISoundsPlayer& sounds, LevelCompleteAnimationConfig& celebration,
+                               GeneralRewardsSettings& icons, TemplateLibrary& templates,
+                               ComponentRegistry& components) {
     _assets = &assets;
     _tournaments = &tournaments;
     _inventory = &inventory;
-    _effects = &effects;
+    _chests = &chests;
     _sounds = &sounds;
     _celebration = &celebration;
     _icons = &icons;
@@ -256,27 +257,41 @@ void NextLeagueView::ClaimReward() {
 // Neither the payout nor the next league depends on the view still being there.
 Task<void> NextLeagueView::ClaimAndStart(std::vector<Reward> rewards) {
     auto* tournaments = _tournaments;
+    const Handle<NextLeagueView> self(this);
     try {
         co_await ApplyReward(std::move(rewards));
     } catch (...) {
         tournaments->StartNextLeague();
-        _claiming = false;
+        if (self) _claiming = false;
         throw;
     }
     tournaments->StartNextLeague();
-    _claiming = false;
+    if (self) _claiming = false;
 }
 
-// Paid first, then flown from the claim button to the counters.
+// The chest shows the prizes and they are paid once the player has closed it. The view may be gone by then (the
+// window closed under the chest), so nothing after the first wait reaches it; a chest cut short still pays, since
+// the next league starts whatever happens.
 Task<void> NextLeagueView::ApplyReward(std::vector<Reward> rewards) {
     if (rewards.empty()) co_return;
-    for (const auto& reward : rewards) _inventory->IncreaseInventoryMember(reward.Type, reward.Amount);
-    const auto from = Require<RectTransform>(Object(), _claimButtonPath).Rect().Center();
-    std::vector<Task<void>> flights;
+    auto* inventory = _inventory;
+    auto* chests = _chests;
+    const auto pay = [inventory, &rewards] {
+        for (const auto& reward : rewards) inventory->IncreaseInventoryMember(reward.Type, reward.Amount);
+    };
+    std::vector<ChestPrizeInfo> prizes;
+    prizes.reserve(rewards.size());
     for (const auto& reward : rewards)
-        flights.push_back(
-            _effects->PlayEffect(EnumName(reward.Type), std::make_shared<ParticleViewOptions>(glm::vec3(from, 0.0f))));
-    for (auto& flight : flights) co_await std::move(flight);
+        prizes.push_back({.Type = EnumName(reward.Type), .Caption = reward.Caption, .Count = reward.Amount});
+    try {
+        co_await chests->ShowChestAnimationView();
+        co_await chests->PlayChestAnim(std::move(prizes));
+    } catch (...) {
+        pay();
+        throw;
+    }
+    pay();
+    co_await chests->HideChestAnimationView();
 }
 
 void NextLeagueView::ThrowConfetti() {

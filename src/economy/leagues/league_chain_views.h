@@ -21,7 +21,7 @@ struct GeneralRewardsSettings;
 class ComponentRegistry;
 class IInventoryController;
 class ISoundsPlayer;
-class IUIEffectsProvider;
+class IChestWithRewardsOpeningHandler;
 class TemplateLibrary;
 class TweenRunner;
 class UIEffectsHolder;
@@ -130,8 +130,9 @@ public:
     // `claimButton`, `rewards` (where the claim's reward views go); `reward`: the reward view's template.
     void Load(const TemplateAttributes& attributes);
     void Construct(LeaguesAssetRepository& assets, ITournamentService& tournaments, IInventoryController& inventory,
-                   IUIEffectsProvider& effects, ISoundsPlayer& sounds, LevelCompleteAnimationConfig& celebration,
-                   GeneralRewardsSettings& icons, TemplateLibrary& templates, ComponentRegistry& components);
+                   IChestWithRewardsOpeningHandler& chests, ISoundsPlayer& sounds,
+                   LevelCompleteAnimationConfig& celebration, GeneralRewardsSettings& icons, TemplateLibrary& templates,
+                   ComponentRegistry& components);
 
     void Initialize(const TournamentDataPtr& data) override;
     void GoToNextLeague();
@@ -159,7 +160,7 @@ private:
     LeaguesAssetRepository* _assets = nullptr;
     ITournamentService* _tournaments = nullptr;
     IInventoryController* _inventory = nullptr;
-    IUIEffectsProvider* _effects = nullptr;
+    IChestWithRewardsOpeningHandler* _chests = nullptr;
     ISoundsPlayer* _sounds = nullptr;
     LevelCompleteAnimationConfig* _celebration = nullptr;
     GeneralRewardsSettings* _icons = nullptr;

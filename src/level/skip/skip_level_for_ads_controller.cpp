@@ -9,6 +9,7 @@
 #include "core/analytics/level_analytics_services.h"
 #include "core/configs/general_settings.h"
 #include "core/configs/remote/remote_configs_loader.h"
+#include "engine/base/log.h"
 #include "level/data/level_data_handler.h"
 #include "level/state/game_state.h"
 
@@ -25,13 +26,25 @@ Task<bool> SkipLevelForAdsController::IsSkipLevelForAdsAvailable() {
     co_return _levelData.GetCurrentLevelPlayCount(true) > 1 && allowed;
 }
 
+bool SkipLevelForAdsController::IsInPlay(TemplateGameLevelView* view) const {
+    return view && view == _levels.GetLevelView() && _state.IsGamePlaying() && _checks.IsChecking();
+}
+
+// The ad's loading wait and the ad itself take a while, and the level may end its own way meanwhile (a cascade
+// still settling wins it): only the level that asked, still in play, is skipped.
 Task<bool> SkipLevelForAdsController::WatchAdsAndSkipLevel() {
+    const Handle<TemplateGameLevelView> asked(_levels.GetLevelView());
+    if (!IsInPlay(asked.Get())) co_return false;
     if (!co_await _ads.ShowRewardedAd(_settings.RewardedAdLoadingAwaitTime)) {
         Detach(_noInternet.ShowNoInternetWindowIfNecessary());
         co_return false;
     }
+    if (!IsInPlay(asked.Get())) {
+        LogWarning("The level left play while its skip ad ran; nothing is skipped");
+        co_return false;
+    }
     _checks.DisableGameConditionChecking();
-    if (auto* view = _levels.GetLevelView(); view && view->Grid().Data()) {
+    if (auto* view = asked.Get(); view->Grid().Data()) {
         const auto& objectives = view->Grid().Data()->Objectives;
         const auto score = std::find_if(objectives.begin(), objectives.end(),
                                         [](const auto& item) { return item && item->Type == ObjectiveType::Score; });

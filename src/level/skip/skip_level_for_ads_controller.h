@@ -9,6 +9,7 @@ namespace plumerin {
 struct GeneralGameSettings;
 class IGameConditionChecker;
 class IGameFieldAnalyticsService;
+class IGameStateProvider;
 class ILevelFlowController;
 class ILevelViewProvider;
 class ILocationCoinsHandler;
@@ -16,6 +17,7 @@ class INoInternetNotifier;
 class IRemoteConfigsLoader;
 class IRewardedAdsHandler;
 class LevelDataHandler;
+class TemplateGameLevelView;
 
 class SkipLevelForAdsController final : public ISkipLevelForAdsController {
 public:
@@ -23,7 +25,7 @@ public:
                               const GeneralGameSettings& settings, ILevelFlowController& flow,
                               ILocationCoinsHandler& coins, ILevelViewProvider& levels, IRemoteConfigsLoader& remote,
                               const LevelDataHandler& levelData, IGameConditionChecker& checks,
-                              IGameFieldAnalyticsService& analytics)
+                              IGameStateProvider& state, IGameFieldAnalyticsService& analytics)
         : _ads(ads),
           _noInternet(noInternet),
           _settings(settings),
@@ -33,13 +35,19 @@ public:
           _remote(remote),
           _levelData(levelData),
           _checks(checks),
+          _state(state),
           _analytics(analytics) {}
 
     // Unreadable configuration offers no skip.
     Task<bool> IsSkipLevelForAdsAvailable() override;
+    // Skips nothing, and false, when the level that asked has left play by the time the ad has been watched (won
+    // meanwhile, failed, paused or unloaded): its end has run already or belongs to it alone.
     Task<bool> WatchAdsAndSkipLevel() override;
 
 private:
+    // The level is loaded, played, and its win and lose checks are still on.
+    bool IsInPlay(TemplateGameLevelView* view) const;
+
     IRewardedAdsHandler& _ads;
     INoInternetNotifier& _noInternet;
     const GeneralGameSettings& _settings;
@@ -49,6 +57,7 @@ private:
     IRemoteConfigsLoader& _remote;
     const LevelDataHandler& _levelData;
     IGameConditionChecker& _checks;
+    IGameStateProvider& _state;
     IGameFieldAnalyticsService& _analytics;
 };
 

@@ -54,6 +54,8 @@ public:
     virtual void EnableGameConditionChecking() = 0;
     virtual void DisableGameConditionChecking() = 0;
     virtual void CheckLoseCondition() = 0;
+    // On from the level's start until it is won or left.
+    virtual bool IsChecking() const = 0;
 };
 
 class GameConditionChecker final : public IGameConditionChecker, public IInitializable, public IDisposable {
@@ -70,7 +72,7 @@ public:
     void CheckLoseCondition() override;
     // Fires the level's completion once, then the checks stay off for the rest of the level.
     void CheckWinCondition();
-    bool IsChecking() const { return _gamePlayActive; }
+    bool IsChecking() const override { return _gamePlayActive; }
 
 private:
     ILevelFlowController& _flow;
