@@ -25,6 +25,9 @@
 namespace plumerin {
 namespace {
 
+// A view that leaves the cell's floor drawn has nothing to restore when it goes; the line says so in the log.
+void KeepFloorLayer() { LogInfo("No need to change the tile layer"); }
+
 // A tile slab is as tall as the pile's spacing and stands on its centre.
 constexpr float TileHalfHeight = 0.125f;
 
@@ -49,6 +52,8 @@ void AdLockedView::Load(const TemplateAttributes& attributes) {
     BaseLockedView::Load(attributes);
     _glossEffect = attributes.String("gloss", _glossEffect);
 }
+
+void AdLockedView::Clear() { KeepFloorLayer(); }
 
 void AdLockedView::Lock() {
     GetTransform().SetPosition(GetPosition());
@@ -76,6 +81,8 @@ void ScoreLockedView::Initialize(std::shared_ptr<LockedTileData> data, GroundTil
     _shown = Data()->UnlockScore;
     Require<WorldText>(Object(), _label).SetText(std::to_string(_shown));
 }
+
+void ScoreLockedView::Clear() { KeepFloorLayer(); }
 
 void ScoreLockedView::Lock() {
     GetTransform().SetPosition(GetPosition());
@@ -105,6 +112,8 @@ SceneObject& StagedLockedView::Stage(std::size_t index) const {
     assert(stage && "a stage lives as long as its view");
     return *stage;
 }
+
+void StagedLockedView::Clear() { KeepFloorLayer(); }
 
 bool StagedLockedView::IsStageActive(std::size_t stage) const { return Stage(stage).IsActiveSelf(); }
 

@@ -31,8 +31,8 @@ public:
     void Load(const TemplateAttributes& attributes);
     void Lock() override;
     Task<void> Unlock(bool immediate = false) override;
-    // The cell's floor never hid under it.
-    void Clear() override {}
+    // The cell's floor never hid under it, so there is nothing to give back.
+    void Clear() override;
 
 private:
     std::string _glossEffect = "Gloss";
@@ -47,7 +47,8 @@ public:
     void Initialize(std::shared_ptr<LockedTileData> data, GroundTile& tile) override;
     void Lock() override;
     Task<void> Unlock(bool immediate = false) override;
-    void Clear() override {}
+    // The cell's floor never hid under it.
+    void Clear() override;
 
     int CoinsShown() const { return _shown; }
 
@@ -68,7 +69,7 @@ public:
     // Waits out the last crack, which the same hit started just before, so the display hides after it.
     Task<void> Unlock(bool immediate = false) override;
     // The cell's floor shows under the blocker.
-    void Clear() override {}
+    void Clear() override;
 
     std::size_t StageCount() const { return _stages.size(); }
     bool IsStageActive(std::size_t stage) const;

@@ -32,6 +32,14 @@ namespace {
 
 const AudioSourceOptions FlightSound(AudioMixerType::SFX, false, 1.0f, 1.0f);
 
+// A pad or basket template must hold exactly as many models as its kind is made for; a wrong count is the
+// template author's fault, told where the template says it.
+void CheckModelCount(const TemplateAttributes& attributes, std::string_view models, std::size_t obligatory) {
+    if (attributes.Paths(models).size() == obligatory) return;
+    LogError(attributes.Where() + ": " + Format("The number of {0} in the basket must be {1}! ", models, obligatory) +
+             "Please fix this!!!");
+}
+
 // Removes (held - wanted) entries at random and hides them, so a pad or basket shows what its record asks for.
 template <class View>
 void KeepRandom(std::vector<Handle<View>>& views, int wanted, Random& random) {
@@ -181,6 +189,7 @@ Task<void> FlyingRocketView::FlyUpwards(float maximumHeight, float duration) {
 void RocketTileView::Load(const TemplateAttributes& attributes) {
     BaseLockedView::Load(attributes);
     _rocketPaths = attributes.Paths("rockets");
+    CheckModelCount(attributes, "rockets", ObligatoryRocketCount);
     _rocketViewFlyUpMaximumHeight = attributes.Float("flyUpHeight", _rocketViewFlyUpMaximumHeight);
     _rocketViewFlyDuration = attributes.Float("flyDuration", _rocketViewFlyDuration);
 }
@@ -313,6 +322,7 @@ Task<void> GemTileView::Unlock(bool immediate) {
 void GemBasketTileView::Load(const TemplateAttributes& attributes) {
     BaseLockedView::Load(attributes);
     _gemPaths = attributes.Paths("gems");
+    CheckModelCount(attributes, "gems", ObligatoryGemCount);
 }
 
 void GemBasketTileView::Construct(ISoundsPlayer& sounds, TweenRunner& tweens, std::shared_ptr<LockedTilesConfig> config,

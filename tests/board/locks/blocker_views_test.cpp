@@ -16,6 +16,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween_runner.h"
+#include "support/log_capture.h"
 
 namespace plumerin::testing {
 namespace {
@@ -286,6 +287,34 @@ TEST_F(WatchedAdTest, ATappedAdLockOpensOnceTheAdIsWatched) {
     EXPECT_FALSE(Cell(Beside(0)).IsLocked());
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(refused, 0);
+}
+
+// A pad or basket template holds exactly four models; any other count is reported with where the template says
+// it, and four says nothing.
+TEST(BlockerTemplateTest, APadOrBasketOfOtherThanFourModelsIsReported) {
+    struct Case {
+        const char* Models;
+        const char* List;
+        bool Reported;
+    };
+    for (const Case& entry : {Case{"rockets", "A, B, C, D", false}, Case{"rockets", "A, B, C", true},
+                              Case{"gems", "A, B, C, D, E", true}, Case{"gems", "A, B, C, D", false}}) {
+        const LogCapture log;
+        const TemplateAttributes attributes({{entry.Models, entry.List}}, "Board/Locks/Pad.xml:3");
+        auto object = SceneObject::Create("Blocker");
+        if (std::string_view(entry.Models) == "rockets")
+            object->AddComponent<RocketTileView>().Load(attributes);
+        else
+            object->AddComponent<GemBasketTileView>().Load(attributes);
+        const auto errors = log.Lines(LogLevel::Error);
+        if (!entry.Reported) {
+            EXPECT_TRUE(errors.empty()) << entry.Models << " " << entry.List;
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1U) << entry.Models << " " << entry.List;
+        EXPECT_EQ(errors[0], std::string("Board/Locks/Pad.xml:3: The number of ") + entry.Models +
+                                 " in the basket must be 4! Please fix this!!!");
+    }
 }
 
 }  // namespace

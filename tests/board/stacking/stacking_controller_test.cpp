@@ -20,7 +20,8 @@ TEST_F(StackingControllerTest, TwoMergesThenOneClearThenOneRest) {
     events.clear();
     preview->Drag(0, 0, 0);
     ASSERT_TRUE(WaitForRest());
-    EXPECT_TRUE(StartsWith(events, {"merged", "merged", "cleared 10", "rest"})) << ::testing::PrintToString(events);
+    // A merge tells the tiles of both piles: the second gathers all ten, though it moves only three or four.
+    EXPECT_TRUE(StartsWith(events, {"merged", "merged 10", "cleared 10", "rest"})) << ::testing::PrintToString(events);
     EXPECT_EQ(BoardTiles(), 0);
     ExpectBoardShowsRecords();
 }
