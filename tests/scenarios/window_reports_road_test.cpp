@@ -37,12 +37,15 @@ protected:
 
 TEST_F(WindowReportsRoadTest, EveryWindowOnTopIsReportedWithTheOneBeforeIt) {
     ReturningWithNoticesSeen(5);
-    HomePopUpsSeen();
-    ASSERT_TRUE(ReachHome());
     std::vector<nlohmann::json> answers;
-    for (const char* line : {"tap Settings", "await SettingsWindow", "wait 0.5", "tap Close", "wait 0.5"})
+    for (const char* line :
+         {"await HomeWindow", "tap Settings", "await SettingsWindow", "tap Popup/Frame/Close", "wait 0.5"})
         answers.push_back(Send(line));
-    EXPECT_EQ(Views(answers), (std::vector<std::string>{"HomeWindow>SettingsWindow", "SettingsWindow>HomeWindow"}));
+    for (const auto& answer : answers) EXPECT_TRUE(answer["ok"]) << answer.dump();
+    // Home opens over the loading screen, and the loading screen's close below it refocuses home once more.
+    EXPECT_EQ(Views(answers), (std::vector<std::string>{"->LoadingProgressWindow", "LoadingProgressWindow>HomeWindow",
+                                                        "LoadingProgressWindow>HomeWindow", "HomeWindow>SettingsWindow",
+                                                        "SettingsWindow>HomeWindow"}));
 }
 
 TEST_F(WindowReportsRoadTest, EachInformationScreenReportsItsNameWhenItUnfolds) {
