@@ -39,7 +39,9 @@ void AnalyticsInstaller::InstallBindings(Container& container) {
     BindService<ITutorialAnalyticsService, TutorialAnalyticsService>(container);
     BindService<IWeeklyQuestAnalyticsService, WeeklyQuestAnalyticsService>(container);
     container.Bind<IWelcomeBackAnalyticsService>().To<WelcomeBackAnalyticsService>().AsSingle();
-    BindService<IUISystemAnalyticsService, UISystemAnalyticsService>(container);
+    // Window reports need the window layer, which installs before this one wherever there are windows.
+    if (container.HasBinding<IWindowFocusReports>())
+        BindService<IUISystemAnalyticsService, UISystemAnalyticsService>(container);
     BindService<IShopAnalyticsService, ShopAnalyticsService>(container);
     BindService<IAdBreakAnalyticsService, AdBreakAnalyticsService>(container);
     BindService<IABTestAnalyticsService, ABTestAnalyticsService>(container);

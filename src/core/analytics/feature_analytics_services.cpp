@@ -100,6 +100,12 @@ void ABTestAnalyticsService::PushABTestGroupEvent(const std::string& abTestGroup
     LogInfo("=============== The AB test group names is: " + abTestGroupName);
 }
 
+void UISystemAnalyticsService::Initialize() {
+    _focus = _windows.SubscribeFocused([this](const std::optional<std::string>& previous, const std::string& current) {
+        ReportFocused(previous, current);
+    });
+}
+
 void UISystemAnalyticsService::PushWindowTransition(const std::optional<std::string>& previousWindowName,
                                                     const std::string& currentWindowName) {
     Analytics().Send("screen_view", {{"screen_from_name", previousWindowName}, {"screen_to_name", currentWindowName}});

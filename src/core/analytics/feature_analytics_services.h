@@ -4,7 +4,10 @@
 #include "core/analytics/analytics_service.h"
 #include "core/analytics/game_analytics_enums.h"
 #include "engine/base/date_time.h"
+#include "engine/base/event.h"
+#include "engine/di/lifecycle.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -177,21 +180,41 @@ public:
     void PushABTestGroupEvent(const std::string& abTestGroupName) override;
 };
 
+// Each change of the window on top, by the simple type names of the window now on top and of the one before it
+// (missing for the first window shown). The window layer provides it.
+class IWindowFocusReports {
+public:
+    using Handler = std::function<void(const std::optional<std::string>& previous, const std::string& current)>;
+    virtual ~IWindowFocusReports() = default;
+    [[nodiscard]] virtual ScopedConnection SubscribeFocused(Handler handler) = 0;
+};
+
 // Window changes; it has no operations of its own for others to call.
 class IUISystemAnalyticsService {
 public:
     virtual ~IUISystemAnalyticsService() = default;
 };
 
-class UISystemAnalyticsService final : public IUISystemAnalyticsService, FeatureAnalyticsService {
+// Reports every change of the window on top from the container's start to its end.
+class UISystemAnalyticsService final : public IUISystemAnalyticsService,
+                                       public IInitializable,
+                                       public IDisposable,
+                                       FeatureAnalyticsService {
 public:
-    using FeatureAnalyticsService::FeatureAnalyticsService;
+    UISystemAnalyticsService(IAnalyticsService& analytics, IWindowFocusReports& windows)
+        : FeatureAnalyticsService(analytics), _windows(windows) {}
+    void Initialize() override;
+    void Dispose() override { _focus.Disconnect(); }
     // The window that was on top is missing for the first window shown.
     void PushWindowTransition(const std::optional<std::string>& previousWindowName,
                               const std::string& currentWindowName);
     void PushCurrentWindow(const std::string& currentWindowName);
     // Both events of one focus change, with the log line.
     void ReportFocused(const std::optional<std::string>& previousWindowName, const std::string& currentWindowName);
+
+private:
+    IWindowFocusReports& _windows;
+    ScopedConnection _focus;
 };
 
 }  // namespace plumerin

@@ -173,9 +173,11 @@ void LeaguesTutorialWithUnfoldingStepsView::Load(const TemplateAttributes& attri
     _stepPaths = attributes.Paths("steps");
     _stepDelay = attributes.Float("stepDelay", _stepDelay);
     _stepDuration = attributes.Float("stepDuration", _stepDuration);
+    _screen = attributes.Enum("screen", _screen);
 }
 
 void LeaguesTutorialWithUnfoldingStepsView::OnEnabled() {
+    _analytics->PushInfoOpen(_screen);
     for (std::size_t i = 0; i < _stepPaths.size(); ++i) {
         auto& step = RequireNode(Object(), _stepPaths[i]);
         _tweens->KillTweensOf(&step);

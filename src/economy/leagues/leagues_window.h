@@ -3,6 +3,7 @@
 // the leagues tutorial window.
 #pragma once
 
+#include "core/analytics/feature_analytics_services.h"
 #include "economy/leagues/tournament_service.h"
 #include "engine/base/event.h"
 #include "engine/di/container.h"
@@ -109,12 +110,16 @@ private:
     FrameScheduler* _scheduler = nullptr;
 };
 
-// The tutorial's steps unfold one after another each time it shows.
+// The tutorial's steps unfold one after another each time it shows, and each showing is reported as its screen.
 class LeaguesTutorialWithUnfoldingStepsView final : public Component {
 public:
-    // `steps`: paths, in order; `stepDelay` and `stepDuration` in seconds.
+    // `steps`: paths, in order; `stepDelay` and `stepDuration` in seconds; `screen`: the information screen this is
+    // (the leagues' own by default).
     void Load(const TemplateAttributes& attributes);
-    void Construct(TweenRunner& tweens) { _tweens = &tweens; }
+    void Construct(TweenRunner& tweens, ITutorialAnalyticsService& analytics) {
+        _tweens = &tweens;
+        _analytics = &analytics;
+    }
 
 protected:
     void OnEnabled() override;
@@ -123,7 +128,9 @@ private:
     std::vector<std::string> _stepPaths;
     float _stepDelay = 0.35f;
     float _stepDuration = 0.3f;
+    TutorialWindowsType _screen = TutorialWindowsType::QuindleLeagues;
     TweenRunner* _tweens = nullptr;
+    ITutorialAnalyticsService* _analytics = nullptr;
 };
 
 // How leagues work, step by step; its close completes the tutorial.

@@ -92,7 +92,7 @@ void LevelFlowInstaller::InstallLevelState(Container& container) {
     container.Bind<IGameFieldAnalyticsService, GameFieldAnalyticsService>().To<GameFieldAnalyticsService>().AsSingle();
     container.Bind<IAdsAnalyticsService, AdsAnalyticsService>().To<AdsAnalyticsService>().AsSingle();
     container.Bind<ITournamentAnalyticsService>().To<TournamentAnalyticsService>().AsSingle();
-    container.Bind<FTUEAnalyticsService>().ToSelf().AsSingle().NonLazy();
+    container.Bind<IFTUEAnalyticsService, FTUEAnalyticsService>().To<FTUEAnalyticsService>().AsSingle().NonLazy();
 
     // A move that settles while a level is played is saved, then the board is checked for a loss.
     container.BindCommandToSignal<StackingFinishedSignal>()

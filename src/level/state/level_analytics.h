@@ -36,9 +36,15 @@ private:
     ILivesDataHandler& _lives;
 };
 
+// The move reports; others never call it, so it has no operations.
+class IFTUEAnalyticsService {
+public:
+    virtual ~IFTUEAnalyticsService() = default;
+};
+
 // "player_move" for every placement and every refused drop. Built after the statistics, so a placement is
 // counted before it is reported.
-class FTUEAnalyticsService final : public IDisposable {
+class FTUEAnalyticsService final : public IFTUEAnalyticsService, public IDisposable {
 public:
     FTUEAnalyticsService(IAnalyticsService& analytics, IMoveObserver& moves, const ILevelAnalyticsReadings& level);
     void PushPlayerMovedEvent(bool pilePlacedSuccess, std::optional<std::string> failReason);

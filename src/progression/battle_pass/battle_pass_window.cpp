@@ -542,6 +542,7 @@ void BattlePassTutorialWithUnfoldingStepsView::Hide() { RequireNode(Object(), _p
 // Everything starts hidden; the header slides from its offset, then each step fades and pops in and gives a small
 // punch as it lands, and only then can the panel be closed.
 Task<void> BattlePassTutorialWithUnfoldingStepsView::PlayAnimationFlow() {
+    _analytics->PushInfoOpen(TutorialWindowsType::BattlePass);
     auto& panel = RequireNode(Object(), _panelPath);
     auto& close = RequireNode(Object(), _closePath);
     auto& header = RequireNode(Object(), _headerPath);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "contracts/progression/battle_pass.h"
+#include "core/analytics/feature_analytics_services.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "ui/windows/ui_window.h"
@@ -139,11 +140,13 @@ public:
     // `panel`, `header`, `steps` (in order), `close`: paths; `headerOffset`, `headerDuration`, `stepDuration`,
     // `punchDuration`, `punchVibrato`, `punch`.
     void Load(const TemplateAttributes& attributes);
-    void Construct(TweenRunner& tweens, FrameScheduler& scheduler) {
+    void Construct(TweenRunner& tweens, FrameScheduler& scheduler, ITutorialAnalyticsService& analytics) {
         _tweens = &tweens;
         _scheduler = &scheduler;
+        _analytics = &analytics;
     }
 
+    // Each unfolding is reported as the pass's information screen.
     Task<void> PlayAnimationFlow();
     void Hide();
     bool IsShown() const;
@@ -166,6 +169,7 @@ private:
     float _punch = 0.1f;
     TweenRunner* _tweens = nullptr;
     FrameScheduler* _scheduler = nullptr;
+    ITutorialAnalyticsService* _analytics = nullptr;
     ScopedConnection _close;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/di/container.h"
 #include "ui/windows/ui_builder_factory.h"
+#include "ui/windows/window_focus_reports.h"
 #include "ui/windows/window_signals.h"
 
 namespace plumerin {
@@ -14,6 +15,7 @@ void WindowsInstaller::InstallBindings(Container& container) {
     bus.Declare<UIWindowFocusedSignal>();
     bus.Declare<UIWindowClosedSignal>();
     bus.Declare<UIWindowUnFocusedSignal>();
+    container.Bind<IWindowFocusReports>().To<WindowFocusReports>().AsSingle();
 }
 
 }  // namespace plumerin

@@ -36,8 +36,13 @@ struct Clock final : WallClock {
     DateTime Now{2025, 3, 7, 16, 5, 9};
 };
 
+struct NoWindows final : IWindowFocusReports {
+    ScopedConnection SubscribeFocused(Handler) override { return {}; }
+};
+
 struct Services {
     RecordingAnalytics analytics;
+    NoWindows focus;
     Level level;
     Clock clock;
     GameFieldAnalyticsService gameField{analytics, level};
@@ -45,7 +50,7 @@ struct Services {
     TournamentAnalyticsService tournament{analytics, level};
     SettingsAnalyticsService settings{analytics};
     WelcomeBackAnalyticsService welcomeBack{analytics};
-    UISystemAnalyticsService windows{analytics};
+    UISystemAnalyticsService windows{analytics, focus};
     AppLoadingAnalyticsService loading{analytics, clock};
     ABTestAnalyticsService abTest{analytics};
     WeeklyQuestAnalyticsService quests{analytics};

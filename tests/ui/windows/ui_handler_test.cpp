@@ -1,4 +1,5 @@
 #include "engine/gui/canvas_group.h"
+#include "ui/windows/window_focus_reports.h"
 #include "window_fixture.h"
 
 namespace plumerin {
@@ -31,6 +32,38 @@ TEST_F(WindowTest, SignalsAndFocusFollowTheStack) {
     Detach(Handler().CloseAllWindows(true));
     EXPECT_EQ(journal, (Journal{"Closed(SampleWindow)", "Focused(OtherWindow, SampleWindow)", "Closed(OtherWindow)"}));
     EXPECT_FALSE(Handler().AreAnyWindowsOpened());
+}
+
+// The analytics outlet as a list of "name: parameter=value, ..." lines; a missing value reads "-".
+struct RecordedEvents final : IAnalyticsService {
+    void Send(const std::string& name) override { Lines.push_back(name); }
+    void Send(const std::string& name, const AnalyticsTexts& parameters) override {
+        std::string line = name + ":";
+        for (const auto& [key, value] : parameters) line += " " + key + "=" + value.value_or("-");
+        Lines.push_back(line);
+    }
+    Journal Lines;
+};
+
+TEST_F(WindowTest, EveryFocusChangeIsReportedToAnalyticsUntilTheServiceEnds) {
+    RecordedEvents events;
+    WindowFocusReports reports(Bus());
+    UISystemAnalyticsService service(events, reports);
+    service.Initialize();
+    Detach(Handler().CreateWindow<SampleWindow>(true));
+    Detach(Handler().CreateWindow<OtherWindow>(true));
+    Detach(Handler().CloseWindow<OtherWindow>(true));
+    EXPECT_EQ(events.Lines, (Journal{"screen_view: screen_from_name=- screen_to_name=SampleWindow",
+                                     "window_opened: screen_name=SampleWindow",
+                                     "screen_view: screen_from_name=SampleWindow screen_to_name=OtherWindow",
+                                     "window_opened: screen_name=OtherWindow",
+                                     "screen_view: screen_from_name=OtherWindow screen_to_name=SampleWindow",
+                                     "window_opened: screen_name=SampleWindow"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "=============== Window OtherWindow Opened. "));
+    events.Lines.clear();
+    service.Dispose();
+    Detach(Handler().CreateWindow<ParamsWindow>(true));
+    EXPECT_TRUE(events.Lines.empty());
 }
 
 TEST_F(WindowTest, AnOpenWindowIsAnsweredAtOnceWithoutSignalsOrNewParameters) {
