@@ -31,6 +31,12 @@ protected:
     Task<std::shared_ptr<const TemplateNode>> LoadTemplateAsync(std::string) override { co_return nullptr; }
 };
 
+// Counts the home caption's refreshes.
+struct CountedCaption final : IHomeLocationCaption {
+    int Refreshed = 0;
+    void RefreshLocationCaption() override { ++Refreshed; }
+};
+
 // The start-up steps over the small list (Farm, Port, ComingSoon) on one folder.
 struct StartUp {
     StartUp() : exploration(run.Bus, *run.Lookups, *run.Current, views, run.Config, run.Settings, tweens) {}
@@ -47,7 +53,8 @@ struct StartUp {
                                                                   *run.Current);
     }
     bool Verify() {
-        return Step<LocationExistenceVerificationCommand>(run.Config, *run.Completion, *run.Current, exploration);
+        return Step<LocationExistenceVerificationCommand>(run.Config, *run.Completion, *run.Current, exploration,
+                                                          caption);
     }
     void Remote(const ColorableLocationsSettingsWrapper& list) {
         LocationColoringRemoteConfigProcessor(*run.Completion, *run.Current, run.Config, assets, *run.Progress)
@@ -64,6 +71,7 @@ struct StartUp {
     ColorableLocationViewProvider views;
     TweenRunner tweens;
     LocationsExplorationController exploration;
+    CountedCaption caption;
 };
 
 TEST(ColoringStartUpTest, CompletedLocationsComeFirstAndTheCurrentOneMovesUpToTheFirstIncompletePlace) {
@@ -83,6 +91,7 @@ TEST(ColoringStartUpTest, CompletedLocationsComeFirstAndTheCurrentOneMovesUpToTh
     EXPECT_EQ(start.Ids(), (std::vector<std::string>{"Port", "Farm", "Moon", "ComingSoon"}));
     EXPECT_TRUE(start.Verify());
     EXPECT_EQ(start.run.Current->CurrentColorableLocationInfo().ID, "Farm");
+    EXPECT_EQ(start.caption.Refreshed, 0) << "a location still listed leaves home's caption alone";
 }
 
 TEST(ColoringStartUpTest, ASavedLocationTheListDropsIsReplacedOrTheRunCancels) {
@@ -105,12 +114,14 @@ TEST(ColoringStartUpTest, ASavedLocationTheListDropsIsReplacedOrTheRunCancels) {
         EXPECT_TRUE(start.Verify()) << c.Name;
         EXPECT_EQ(start.run.Current->CurrentColorableLocationInfo().ID, c.Expected) << c.Name;
         EXPECT_EQ(start.exploration.MoveToIndex(), -1) << c.Name;
+        EXPECT_EQ(start.caption.Refreshed, 1) << c.Name << ": home names the new current location";
     }
     StartUp start;
     start.run.Current->SetColorableLocationExplicitly("Gone");
     start.run.Config->Info.ColorableLocationConfigurations.resize(1);
     start.run.Config->Info.ColorableLocationConfigurations[0].IsPlaceholder = true;
     EXPECT_FALSE(start.Verify()) << "only the placeholder left";
+    EXPECT_EQ(start.caption.Refreshed, 0);
 }
 
 TEST(ColoringStartUpTest, RemoteListsKeepTheCurrentLocationAndAreRefusedWhenUnplayable) {

@@ -57,10 +57,9 @@ int main(int argc, char** argv) {
         windowOptions.Size = options.Size;
         windowOptions.Hidden = scripted;
         windowOptions.HighDensity = false;
-        // Kept open to the end of the process: closing it unloads the GL driver, whose own allocations then read
-        // as leaks to the sanitizer that runs this tool as a test.
-        static auto* window = plumerin::Window::Create(windowOptions).release();
-        plumerin::BoardPreview preview(options, window);
+        // Made before the preview and so closed after it, while the preview's GL objects go with their context.
+        const auto window = plumerin::Window::Create(windowOptions);
+        plumerin::BoardPreview preview(options, window.get());
         if (generate) {
             preview.Generate(level);
         } else {

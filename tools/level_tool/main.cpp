@@ -48,11 +48,10 @@ int Preview(const std::filesystem::path& file, const std::filesystem::path& png,
     windowOptions.Size = options.Size;
     windowOptions.Hidden = true;
     windowOptions.HighDensity = false;
-    // Kept open to the end of the process: closing it unloads the GL driver, whose own allocations then read as
-    // leaks to the sanitizer.
-    static auto* window = Window::Create(windowOptions).release();
+    // Made before the preview and closed after it, so the preview's GL objects go while their context stands.
+    const auto window = Window::Create(windowOptions);
     {
-        BoardPreview preview(options, window);
+        BoardPreview preview(options, window.get());
         preview.Play(std::make_shared<GridData>(level.Text.Grid));
         preview.Advance(2.0);
         preview.Shot(png);

@@ -259,11 +259,8 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
     try {
-        // Kept open to the end of the process: closing it unloads the GL driver, whose own allocations then read
-        // as leaks to the sanitizer that runs this tool as a test.
-        static const auto* window =
-            plumerin::Window::Create({"location_preview", {540, 960}, false, false, true, 1, false}).release();
-        (void)window;
+        // Open for the whole drawing, and closed after it: the sheet's GL objects are all gone by then.
+        const auto window = plumerin::Window::Create({"location_preview", {540, 960}, false, false, true, 1, false});
         return plumerin::DrawSheet(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "location_preview: %s\n", error.what());

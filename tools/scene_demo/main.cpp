@@ -176,11 +176,8 @@ int main(int argc, char** argv) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
     }
     try {
-        // Kept open to the end of the process: closing it unloads the GL driver, whose own allocations then read
-        // as leaks to the sanitizer that runs this tool as a test.
-        static const auto* window =
-            plumerin::Window::Create({"scene_demo", {540, 960}, false, false, true, 1, false}).release();
-        (void)window;
+        // Open for the whole picture, and closed after it: the renderer's GL objects are all gone by then.
+        const auto window = plumerin::Window::Create({"scene_demo", {540, 960}, false, false, true, 1, false});
         return plumerin::Shoot({width, height}, samples, out, font, ui);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "scene_demo: %s\n", error.what());

@@ -41,6 +41,18 @@ private:
     UIHandler& _ui;
 };
 
+class HomeWindowLocationCaption final : public IHomeLocationCaption {
+public:
+    explicit HomeWindowLocationCaption(UIHandler& ui) : _ui(ui) {}
+    void RefreshLocationCaption() override {
+        std::shared_ptr<HomeWindow> window;
+        if (_ui.WindowExists(window)) window->SetUpColorableLocationInfo();
+    }
+
+private:
+    UIHandler& _ui;
+};
+
 }  // namespace
 
 void LocationColoringFlowInstaller::InstallBindings(Container& container) {
@@ -93,6 +105,7 @@ void LocationColoringFlowInstaller::InstallBindings(Container& container) {
     container.Bind<LocationColoringRemoteConfigFetcher>().ToSelf().AsSingle();
     container.Bind<LocationColoringRemoteConfigProcessor>().ToSelf().AsSingle();
     container.Bind<ILoadingDownloadsObserver>().To<LoadingWindowDownloadsObserver>().AsSingle();
+    container.Bind<IHomeLocationCaption>().To<HomeWindowLocationCaption>().AsSingle();
 
     // The first start orders the list only; the scene is first built on the first way home.
     container.BindCommandToSignal<StartCustomGameSignal>()

@@ -126,6 +126,8 @@ Task<void> LocationExistenceVerificationCommand::Execute() {
     }
     _current.SetColorableLocationExplicitly(replacement->ID);
     _exploration.Reset();
+    // Home may already stand at start-up, naming the location that is gone.
+    _caption.RefreshLocationCaption();
     return CompletedTask();
 }
 

@@ -113,13 +113,25 @@ private:
 };
 
 // Cancels when no location can stand in for a saved one the list no longer holds.
+// The home window's caption of the current location, for a window that the home screen owns.
+class IHomeLocationCaption {
+public:
+    virtual ~IHomeLocationCaption() = default;
+    // Shows the current location's name again; nothing when the home window is not open.
+    virtual void RefreshLocationCaption() = 0;
+};
+
 class LocationExistenceVerificationCommand final : public Command {
 public:
     LocationExistenceVerificationCommand(std::shared_ptr<ColorableLocationsConfig> config,
                                          IColorableLocationCompletionProvider& completion,
                                          ICurrentColorableLocationInfoHandler& current,
-                                         LocationsExplorationController& exploration)
-        : _config(std::move(config)), _completion(completion), _current(current), _exploration(exploration) {}
+                                         LocationsExplorationController& exploration, IHomeLocationCaption& caption)
+        : _config(std::move(config)),
+          _completion(completion),
+          _current(current),
+          _exploration(exploration),
+          _caption(caption) {}
 
 protected:
     Task<void> Execute() override;
@@ -129,6 +141,7 @@ private:
     IColorableLocationCompletionProvider& _completion;
     ICurrentColorableLocationInfoHandler& _current;
     LocationsExplorationController& _exploration;
+    IHomeLocationCaption& _caption;
 };
 
 // The loading window's list of downloads it shows, for a window that the home screen owns.

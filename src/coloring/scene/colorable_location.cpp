@@ -85,7 +85,6 @@ void ColorableLocationCommonInitialAnimator::SetLocationOpenState() {
 
 Task<void> ColorableLocationCommonInitialAnimator::ConductLocationOpenAnimations() {
     auto materials = _materials;
-    std::vector<MeshRenderer*> live;
     _tweener->StartTweening(0.0f, 1.0f, _settings->LocationUnlockCustomAnimationsDuration,
                             [materials, meshes = _meshes](float value) {
                                 std::vector<MeshRenderer*> renderers;
@@ -200,7 +199,6 @@ void ColorableLocation::ColorCurrentObject(float countToFill) {
     auto* object = _currentObject.Get();
     if (!object || !_currentColorableObjectConfigurations) return;
     Handle<ColorableObject> current(object);
-    Handle<ColorableLocation> self(this);
     _progress->SetColorableObjectProgress(_id, object->ID(), countToFill,
                                           _currentColorableObjectConfigurations->CompletionPaymentAmount, [&] {
                                               auto* alive = current.Get();

@@ -113,8 +113,9 @@ Task<bool> AddressableDataContainer::Observe(Operations operations, DownloadProg
         };
         for (const auto& operation : operations) connections.push_back(operation->OnProgress(report));
     }
-    for (const auto& operation : operations) co_await operation->Wait(token);
-    co_await _scheduler.NextFrame(token);
+    const auto watching = CancellationSource::Linked(token, _lifetime.Token());
+    for (const auto& operation : operations) co_await operation->Wait(watching.Token());
+    co_await _scheduler.NextFrame(watching.Token());
     for (const auto& operation : operations) {
         if (operation->Status() == ContentStatus::Failed) throw std::runtime_error(operation->Error());
     }

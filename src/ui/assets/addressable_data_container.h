@@ -53,6 +53,10 @@ public:
 class AddressableDataContainer final : public IAddressableDataContainer {
 public:
     explicit AddressableDataContainer(FrameScheduler& scheduler) : _scheduler(scheduler) {}
+    AddressableDataContainer(const AddressableDataContainer&) = delete;
+    AddressableDataContainer& operator=(const AddressableDataContainer&) = delete;
+    // Ends the observers still waiting, so that none resumes into a container that is gone.
+    ~AddressableDataContainer() override { _lifetime.Cancel(); }
 
     bool TryAdd(LoadedAddressableEntityInfo entity) override;
     bool TryAdd(std::string key, std::shared_ptr<ContentOperation> operation,
@@ -71,6 +75,7 @@ private:
     Task<bool> Observe(Operations operations, DownloadProgressReceiver receiver, CancellationToken token);
 
     FrameScheduler& _scheduler;
+    CancellationSource _lifetime;
     std::map<std::string, LoadedAddressableEntityInfo, std::less<>> _entities;
 };
 

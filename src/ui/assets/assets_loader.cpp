@@ -28,7 +28,7 @@ Task<bool> AssetsLoader::Prepare(std::string key) {
                                               : CompletedContentOperation(key, "no such asset: '" + key + "'");
     // A second load of a key is not tracked: the first entry stays.
     _data.TryAdd(key, operation, LoadCompletion::Optional);
-    co_await operation->Wait();
+    co_await operation->Wait(_lifetime.Token());
     if (operation->Status() == ContentStatus::Failed) LogWarning("[ADDRESSABLE] " + operation->Error());
     co_return operation->Status() == ContentStatus::Succeeded || _assets.Exists(key);
 }
@@ -70,8 +70,8 @@ Task<void> AssetsLoader::DownloadGroup(AddressablesAssetsSettings::Entity group)
     for (const auto& label : group.Labels) key += (key.empty() ? "" : ",") + label;
     if (const auto* running = _data.TryGet(key)) {
         const auto operation = running->Operation;
-        co_await operation->Wait();
-        co_await _scheduler.NextFrame();
+        co_await operation->Wait(_lifetime.Token());
+        co_await _scheduler.NextFrame(_lifetime.Token());
         co_return;
     }
     const auto size = _content.LabelsDownloadSize(group.Labels);
@@ -81,7 +81,7 @@ Task<void> AssetsLoader::DownloadGroup(AddressablesAssetsSettings::Entity group)
     const auto locations = _content.LabelLocations(group.Labels);
     const auto operation = _content.DownloadLabels(group.Labels);
     _data.TryAdd(LoadedAddressableEntityInfo(key, operation, locations, group.Completion));
-    co_await operation->Wait();
+    co_await operation->Wait(_lifetime.Token());
     if (operation->Status() == ContentStatus::Failed)
         LogError("[ADDRESSABLE] Failed to download dependencies for " + key);
     _data.TryRemove(key);

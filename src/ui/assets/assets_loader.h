@@ -56,6 +56,10 @@ public:
     AssetsLoader(ContentBundles& content, AssetStore& assets, TemplateLibrary& templates,
                  IAddressableDataContainer& data, FrameScheduler& scheduler,
                  std::shared_ptr<AddressablesAssetsSettings> settings);
+    AssetsLoader(const AssetsLoader&) = delete;
+    AssetsLoader& operator=(const AssetsLoader&) = delete;
+    // Ends the waits of loads and downloads still running, so that none resumes into a loader that is gone.
+    ~AssetsLoader() override { _lifetime.Cancel(); }
 
     bool TryRelease(const std::string& key) override;
     bool CheckAssetExistence(const std::string& key) const override;
@@ -78,6 +82,7 @@ private:
     IAddressableDataContainer& _data;
     FrameScheduler& _scheduler;
     std::shared_ptr<AddressablesAssetsSettings> _settings;
+    CancellationSource _lifetime;
 };
 
 }  // namespace plumerin
