@@ -4,6 +4,7 @@
 #include "engine/di/container.h"
 #include "engine/scene/component_registry.h"
 #include "scenarios/playtest_fixture.h"
+#include "ui/windows/ui_handler.h"
 #include "ui/windows/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,42 @@ TEST_F(PlaytestTest, AMinimisedGameDrawsNothingAndStepsSlowlyThenDrawsAfreshOnIt
     game.OnPauseChanged(false);
     EXPECT_EQ(game.TargetFrameRate(), 60);
     EXPECT_TRUE(game.OnDraw());
+    EXPECT_TRUE(Send("state")["errors"].empty());
+}
+
+// Home's location turns on its stand, so home draws every step; behind the shop's opaque backdrop nothing of the
+// world shows, and the shop on its own is still, so its steps draw nothing until it closes.
+TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldSoAStillScreenDrawsNothingUntilItCloses) {
+    ReturningWithNoticesSeen(5);
+    HomePopUpsSeen();
+    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("plumerin-covered-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
+    std::filesystem::remove(shot);
+    auto& game = driver->CurrentGame();
+    const auto framesDrawn = [&game](int steps) {
+        int drawn = 0;
+        for (int step = 0; step < steps; ++step) {
+            game.OnFrame(1.0 / 60.0);
+            drawn += game.OnDraw() ? 1 : 0;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(framesDrawn(30), 30);
+
+    ASSERT_TRUE(Send("open ShopWindow")["ok"]);
+    ASSERT_TRUE(Send("await ShopWindow")["ok"]);
+    auto& windows = Game().Resolve<UIHandler>();
+    EXPECT_TRUE(windows.IsScreenCovered());
+    framesDrawn(1);
+    // A second: only the shop's countdowns, each of which changes once in it.
+    EXPECT_LE(framesDrawn(60), 4);
+
+    ASSERT_TRUE(Send("tap Close")["ok"]);
+    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    EXPECT_FALSE(windows.IsScreenCovered());
+    EXPECT_EQ(framesDrawn(30), 30);
     EXPECT_TRUE(Send("state")["errors"].empty());
 }
 
