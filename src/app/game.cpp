@@ -372,5 +372,6 @@ Container& Game::ProjectContainer() { return *_parts->Project; }
 World& Game::GameWorld() { return *_parts->GameWorld; }
 FrameScheduler& Game::Scheduler() { return *_parts->Scheduler; }
 Canvas& Game::Screen() { return *_parts->Screen; }
+bool Game::WorldCovered() const { return _parts->Scenes && _parts->Scenes->IsCovered(); }
 
 }  // namespace plumerin

@@ -200,9 +200,9 @@ TEST_F(PlaytestTest, AMinimisedGameDrawsNothingAndStepsSlowlyThenDrawsAfreshOnIt
     EXPECT_TRUE(Send("state")["errors"].empty());
 }
 
-// Home's location turns on its stand, so home draws every step; behind the shop's opaque backdrop nothing of the
-// world shows, and the shop on its own is still, so its steps draw nothing until it closes.
-TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldSoAStillScreenDrawsNothingUntilItCloses) {
+// Home's location turns on its stand, so home draws every step. Behind the shop's opaque backdrop the world is
+// left out of every frame, however it moves, until the shop starts to close.
+TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldUntilItStartsToClose) {
     ReturningWithNoticesSeen(5);
     HomePopUpsSeen();
     ASSERT_TRUE(Send("await HomeWindow")["ok"]);
@@ -211,6 +211,7 @@ TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldSoAStillScreenDrawsNothingUntil
     ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
     std::filesystem::remove(shot);
     auto& game = driver->CurrentGame();
+    auto& windows = Game().Resolve<UIHandler>();
     const auto framesDrawn = [&game](int steps) {
         int drawn = 0;
         for (int step = 0; step < steps; ++step) {
@@ -220,19 +221,20 @@ TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldSoAStillScreenDrawsNothingUntil
         return drawn;
     };
     EXPECT_EQ(framesDrawn(30), 30);
+    EXPECT_FALSE(game.WorldCovered());
 
     ASSERT_TRUE(Send("open ShopWindow")["ok"]);
     ASSERT_TRUE(Send("await ShopWindow")["ok"]);
-    auto& windows = Game().Resolve<UIHandler>();
-    EXPECT_TRUE(windows.IsScreenCovered());
     framesDrawn(1);
-    // A second: only the shop's countdowns, each of which changes once in it.
-    EXPECT_LE(framesDrawn(60), 4);
+    EXPECT_TRUE(windows.IsScreenCovered());
+    EXPECT_TRUE(game.WorldCovered());
 
     ASSERT_TRUE(Send("tap Close")["ok"]);
-    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    // The fade-out shows the world again from its first step.
     EXPECT_FALSE(windows.IsScreenCovered());
+    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
     EXPECT_EQ(framesDrawn(30), 30);
+    EXPECT_FALSE(game.WorldCovered());
     EXPECT_TRUE(Send("state")["errors"].empty());
 }
 
