@@ -76,6 +76,7 @@ struct Game::Parts {
     std::shared_ptr<TweenRunner> Tweens = std::make_shared<TweenRunner>();
     std::unique_ptr<InterfaceResources> Interface;
     Canvas* Screen = nullptr;
+    UIHandler* Windows = nullptr;
     std::unique_ptr<UiInput> Input;
     // What the interface does not take goes to the game's touch input.
     std::shared_ptr<InputProvider> Touch;
@@ -253,6 +254,7 @@ std::shared_ptr<SceneObject> Game::CreateScreen() {
     canvas.SetServices(parts.Interface->Services({}));
     canvas.SetScreen(parts.WindowSize);
     parts.Screen = &canvas;
+    parts.Windows = &Require<UIHandler>(*object, "");
     parts.Input = std::make_unique<UiInput>(canvas);
     auto& container = *parts.Project;
     BindCanvasPart<UIHandler>(container, *object);
@@ -340,6 +342,8 @@ bool Game::OnDraw() {
     auto& parts = *_parts;
     // Nobody sees a minimised window: nothing is drawn until it comes back.
     if (!parts.Renderer || parts.Paused) return false;
+    // Behind an opaque full-screen window the world is neither gathered nor drawn, however it moves.
+    parts.Scenes->SetCovered(parts.Windows->IsScreenCovered());
     // A frame is drawn only when the world or the interface shows something new.
     const bool worldChanged = parts.Scenes->Prepare(*parts.GameWorld, parts.DrawableSize);
     parts.Screen->Refresh();
@@ -368,5 +372,6 @@ Container& Game::ProjectContainer() { return *_parts->Project; }
 World& Game::GameWorld() { return *_parts->GameWorld; }
 FrameScheduler& Game::Scheduler() { return *_parts->Scheduler; }
 Canvas& Game::Screen() { return *_parts->Screen; }
+bool Game::WorldCovered() const { return _parts->Scenes && _parts->Scenes->IsCovered(); }
 
 }  // namespace plumerin

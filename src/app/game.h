@@ -81,6 +81,8 @@ public:
     void SetWindow(Window* window);
     // The interface canvas that windows open on.
     Canvas& Screen();
+    // The last frame left the world out: an opaque window covered the whole screen.
+    bool WorldCovered() const;
     // Where analytics, attribution and app events go; tools tap it to report what the game sent.
     EventJournal& Events();
 

@@ -4,6 +4,7 @@
 #include "engine/di/container.h"
 #include "engine/scene/component_registry.h"
 #include "scenarios/playtest_fixture.h"
+#include "ui/windows/ui_handler.h"
 #include "ui/windows/window_fixture.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,44 @@ TEST_F(PlaytestTest, AMinimisedGameDrawsNothingAndStepsSlowlyThenDrawsAfreshOnIt
     game.OnPauseChanged(false);
     EXPECT_EQ(game.TargetFrameRate(), 60);
     EXPECT_TRUE(game.OnDraw());
+    EXPECT_TRUE(Send("state")["errors"].empty());
+}
+
+// Home's location turns on its stand, so home draws every step. Behind the shop's opaque backdrop the world is
+// left out of every frame, however it moves, until the shop starts to close.
+TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldUntilItStartsToClose) {
+    ReturningWithNoticesSeen(5);
+    HomePopUpsSeen();
+    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("plumerin-covered-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
+    std::filesystem::remove(shot);
+    auto& game = driver->CurrentGame();
+    auto& windows = Game().Resolve<UIHandler>();
+    const auto framesDrawn = [&game](int steps) {
+        int drawn = 0;
+        for (int step = 0; step < steps; ++step) {
+            game.OnFrame(1.0 / 60.0);
+            drawn += game.OnDraw() ? 1 : 0;
+        }
+        return drawn;
+    };
+    EXPECT_EQ(framesDrawn(30), 30);
+    EXPECT_FALSE(game.WorldCovered());
+
+    ASSERT_TRUE(Send("open ShopWindow")["ok"]);
+    ASSERT_TRUE(Send("await ShopWindow")["ok"]);
+    framesDrawn(1);
+    EXPECT_TRUE(windows.IsScreenCovered());
+    EXPECT_TRUE(game.WorldCovered());
+
+    ASSERT_TRUE(Send("tap Close")["ok"]);
+    // The fade-out shows the world again from its first step.
+    EXPECT_FALSE(windows.IsScreenCovered());
+    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    EXPECT_EQ(framesDrawn(30), 30);
+    EXPECT_FALSE(game.WorldCovered());
     EXPECT_TRUE(Send("state")["errors"].empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/image.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 
@@ -10,6 +11,12 @@ namespace {
 
 constexpr std::string_view GameFont = "Fonts/Quicksand-Bold.ttf";
 constexpr std::string_view FallbackFont = "Fonts/DejaVuSans-Bold.ttf";
+
+Texture PageTexture(const Bitmap& page, SpritePageUpload upload) {
+    if (!upload.Halved) return Texture::FromRgba8(page.Pixels, page.Size, {.Mipmaps = upload.Mipmaps});
+    const Bitmap half = HalfSizePremultiplied(page);
+    return Texture::FromRgba8(half.Pixels, half.Size, {.Mipmaps = upload.Mipmaps, .Premultiply = false});
+}
 
 Result<FontId> AddFont(Typesetter& typesetter, const AssetStore& assets, std::string_view name) {
     auto bytes = assets.ReadBytes(name);
@@ -24,6 +31,15 @@ Result<FontId> AddFont(Typesetter& typesetter, const AssetStore& assets, std::st
 }
 
 }  // namespace
+
+SpritePageUpload SpritePageUpload::For(float atlasPixelsPerPixel) {
+    // Past this much shrinking a bilinear sample skips texels.
+    constexpr float MostShrinking = 1.5f;
+    SpritePageUpload upload;
+    upload.Halved = atlasPixelsPerPixel > MostShrinking;
+    upload.Mipmaps = atlasPixelsPerPixel / (upload.Halved ? 2.0f : 1.0f) > MostShrinking;
+    return upload;
+}
 
 InterfaceResources::InterfaceResources(std::shared_ptr<const AssetStore> assets, Atlas atlas)
     : _assets(std::move(assets)), _atlas(std::move(atlas)), _sprites(_atlas), _layout(_typesetter) {}
@@ -45,16 +61,23 @@ UiServices InterfaceResources::Services(std::function<void(std::string_view)> pl
     return {&_sprites, &_layout, std::move(playSound)};
 }
 
+// The pages are cooked at the atlas's scale, twice the design size. A screen that shows a design pixel with one
+// physical pixel can show only half of a page's detail, so it gets the page halved once on the CPU: a quarter of
+// the memory of the full page and a third of what a mip chain adds, and the picture the first mip level gives. A
+// sharper screen gets the whole page; the choice is made again when the window's scale crosses over.
 void InterfaceResources::Draw(const UiDrawList& list, SpriteBatch& batch) {
-    if (!_renderer) {
-        _renderer.emplace();
+    if (!_renderer) _renderer.emplace();
+    const float atlasScale = _atlas.Scale() > 0 ? _atlas.Scale() : 1.0f;
+    const auto upload = SpritePageUpload::For(atlasScale / std::max(list.PixelScale, 0.01f));
+    if (_pageUpload != upload) {
         std::vector<Texture> pages;
         for (const auto& page : _atlas.Pages()) {
             auto bitmap = LoadImage(*_assets, page.Asset);
             if (!bitmap.Ok()) throw std::runtime_error(bitmap.Error());
-            pages.push_back(Texture::FromRgba8(bitmap.Value().Pixels, bitmap.Value().Size, {true, true}));
+            pages.push_back(PageTexture(bitmap.Value(), upload));
         }
         _renderer->SetSpritePages(std::move(pages));
+        _pageUpload = upload;
     }
     _renderer->SyncGlyphPages(_typesetter.Atlas());
     _renderer->Submit(list, batch);

@@ -15,6 +15,16 @@
 
 namespace plumerin {
 
+// How the sprite pages go to the graphics side for a screen that shows `atlasPixelsPerPixel` page pixels in one
+// of its own: halved where it cannot show their full detail, with a mip chain where even that is shrunk.
+struct SpritePageUpload {
+    bool Halved = false;
+    bool Mipmaps = false;
+
+    static SpritePageUpload For(float atlasPixelsPerPixel);
+    bool operator==(const SpritePageUpload&) const = default;
+};
+
 class InterfaceResources {
 public:
     // Reads "UI/atlas" and the fonts; the textures are made at the first draw, so this works without a GL context.
@@ -39,6 +49,7 @@ private:
     Typesetter _typesetter;
     TypesetterLayout _layout;
     std::optional<UiRenderer> _renderer;
+    std::optional<SpritePageUpload> _pageUpload;
     std::vector<FontId> _defaultFonts;
 };
 

@@ -18,4 +18,8 @@ struct Bitmap {
 
 std::vector<std::uint8_t> EncodePng(const Bitmap& image);
 
+// Half the size (rounded up), each pixel the mean of the 2 x 2 it stands for, weighted by their alpha: straight
+// pixels in, premultiplied out, so a transparent neighbour darkens no edge.
+Bitmap HalfSizePremultiplied(const Bitmap& straight);
+
 }  // namespace plumerin

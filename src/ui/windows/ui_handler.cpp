@@ -152,6 +152,12 @@ std::shared_ptr<UIWindow> UIHandler::CurrentWindow() const {
 
 std::vector<std::shared_ptr<UIWindow>> UIHandler::OpenWindows() const { return LiveWindows(); }
 
+bool UIHandler::IsScreenCovered() const {
+    return std::ranges::any_of(LiveWindows(), [](const std::shared_ptr<UIWindow>& window) {
+        return window->CoversScreen() && window->IsOpen() && window->Object().IsActiveInHierarchy();
+    });
+}
+
 std::shared_ptr<UIWindow> UIHandler::Find(TypeId windowType) const {
     for (const auto& window : LiveWindows())
         if (window->WindowType() == windowType) return window;

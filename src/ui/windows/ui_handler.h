@@ -66,6 +66,8 @@ public:
     // The top window, none when no window is open.
     std::shared_ptr<UIWindow> CurrentWindow() const;
     bool AreAnyWindowsOpened() const { return CurrentWindow() != nullptr; }
+    // A window that covers the screen is open and shown: its fade-in has played and its fade-out not begun.
+    bool IsScreenCovered() const;
     // Bottom first.
     std::vector<std::shared_ptr<UIWindow>> OpenWindows() const;
     template <class T>

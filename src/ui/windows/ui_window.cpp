@@ -17,6 +17,7 @@ void UIWindow::Load(const TemplateAttributes& attributes) {
     _closeButtonPaths = attributes.Paths("closeButtons");
     _staysOnTop = attributes.Bool("staysOnTop", false);
     _opensUnderCover = attributes.Bool("underCover", false);
+    _coversScreen = attributes.Bool("coversScreen", false);
 }
 
 // Once per window: the paths are spent, so a second opening does not close twice per click.

@@ -37,7 +37,8 @@ public:
     // `safeArea`: the path of the panel fitted to the safe area; `closeButtons`: paths of the buttons whose click
     // closes the window, comma-separated, for windows whose way out is all the behaviour they have; `staysOnTop`:
     // a loading screen, drawn over the bars and over the screens prepared beneath it; `underCover`: a screen that a
-    // loading screen standing when it opens keeps hidden until it goes.
+    // loading screen standing when it opens keeps hidden until it goes; `coversScreen`: an opaque backdrop over the
+    // whole screen, so nothing of the 3D world shows while the window is open.
     void Load(const TemplateAttributes& attributes);
 
     // The exact type of the window, which names its template and its signals.
@@ -64,6 +65,8 @@ public:
     // A loading screen covers the screen being prepared under it, though that screen is the newer window.
     bool StaysOnTop() const { return _staysOnTop; }
     bool OpensUnderCover() const { return _opensUnderCover; }
+    // Opaque over the whole screen: the world behind it need not be drawn while it is open and shown.
+    bool CoversScreen() const { return _coversScreen; }
 
     // The closing hook raises it once; the connection lasts as long as the window.
     void SubscribeClosed(std::function<void()> handler);
@@ -94,6 +97,7 @@ private:
     std::vector<std::string> _closeButtonPaths;
     bool _staysOnTop = false;
     bool _opensUnderCover = false;
+    bool _coversScreen = false;
     ConnectionGroup _closeButtons;
     Handle<UIWindowAnimator> _openAnimator;
     Handle<UIWindowAnimator> _closeAnimator;
