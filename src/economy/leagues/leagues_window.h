@@ -8,6 +8,7 @@
 #include "engine/di/container.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "ui/animators/tutorial_step_by_step_animator.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_animator.h"
 
@@ -109,21 +110,10 @@ private:
     FrameScheduler* _scheduler = nullptr;
 };
 
-// The tutorial's steps unfold one after another each time it shows.
-class LeaguesTutorialWithUnfoldingStepsView final : public Component {
+// The opening of the leagues tutorial, its steps unfolding one after another.
+class LeaguesTutorialWithUnfoldingStepsView final : public TutorialStepByStepAnimator {
 public:
-    // `steps`: paths, in order; `stepDelay` and `stepDuration` in seconds.
-    void Load(const TemplateAttributes& attributes);
-    void Construct(TweenRunner& tweens) { _tweens = &tweens; }
-
-protected:
-    void OnEnabled() override;
-
-private:
-    std::vector<std::string> _stepPaths;
-    float _stepDelay = 0.35f;
-    float _stepDuration = 0.3f;
-    TweenRunner* _tweens = nullptr;
+    TutorialWindowsType WindowsType() const override { return TutorialWindowsType::QuindleLeagues; }
 };
 
 // How leagues work, step by step; its close completes the tutorial.
