@@ -23,6 +23,7 @@
 #include "ui/windows/ui_handler.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace plumerin {
@@ -101,6 +102,44 @@ TEST_F(TutorialsRoadTest, TheFirstLessonPlayedThroughTakesOnlyItsCellAndEndsOnIt
     EXPECT_FALSE(Has(state["windows"], "FirstLevelTutorialWindow")) << state.dump();
     EXPECT_TRUE(Completed("Level1"));
     EXPECT_GE(freeCells().first.size(), 2u) << "every free cell takes a pile again";
+    EXPECT_EQ(state["errors"].size(), 0u) << state.dump();
+}
+
+// Level 2's lesson is advice only: a refused drop leaves it up, one placement on any free cell ends it.
+TEST_F(TutorialsRoadTest, TheSecondLevelsLessonEndsWithOnePlacementAnywhere) {
+    ReturningWithNoticesSeen(2);
+    HomePopUpsSeen();
+    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    ASSERT_TRUE(Send("tap Play")["ok"]);
+    const auto lesson = Send("await GameplayTutorialWindow");
+    ASSERT_TRUE(lesson["ok"]) << lesson.dump();
+    ASSERT_TRUE(Send("wait 1")["ok"]);
+    int placed = 0;
+    const auto counting = Game().Resolve<IMoveObserver>().Moved().Connect([&placed](GroundTile&) { ++placed; });
+    std::optional<hex::Offset> occupied, free;
+    const auto& cells = Game().Resolve<ILevelSceneLoadingHandler>().CurrentScene()->View().Grid().GroundTiles();
+    for (const auto& cell : cells) {
+        if (!cell || cell->IsLocked()) continue;
+        if (cell->IsUsed() && !occupied) occupied = cell->Coordinate();
+        if (cell->StackPlacingAllowed() && !free) free = cell->Coordinate();
+    }
+    ASSERT_TRUE(free);
+    const auto drop = [&](hex::Offset at) {
+        ASSERT_TRUE(Send("drop 0 " + std::to_string(at.X) + " " + std::to_string(at.Y))["ok"]);
+        ASSERT_TRUE(Send("wait 1.5")["ok"]);
+    };
+    if (occupied) {
+        drop(*occupied);
+        EXPECT_EQ(placed, 0);
+        EXPECT_TRUE(Has(Send("state")["windows"], "GameplayTutorialWindow")) << "a refused drop counts nothing";
+    }
+    drop(*free);
+    ASSERT_EQ(placed, 1);
+    ASSERT_TRUE(Send("wait 1")["ok"]);
+    const auto state = Send("state");
+    EXPECT_FALSE(Has(state["windows"], "GameplayTutorialWindow")) << state.dump();
+    EXPECT_TRUE(Completed("Level2"));
+    EXPECT_FALSE(Completed("Level1"));
     EXPECT_EQ(state["errors"].size(), 0u) << state.dump();
 }
 
