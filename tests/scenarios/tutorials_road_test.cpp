@@ -85,7 +85,9 @@ TEST_F(TutorialsRoadTest, TheFirstLessonPlayedThroughTakesOnlyItsCellAndEndsOnIt
     const auto drop = [&](int slot, hex::Offset at) {
         ASSERT_TRUE(
             Send("drop " + std::to_string(slot) + " " + std::to_string(at.X) + " " + std::to_string(at.Y))["ok"]);
-        ASSERT_TRUE(Send("wait 1.5")["ok"]);
+        // The board settles, then the lesson locks its next pair.
+        ASSERT_TRUE(Send("rest")["ok"]);
+        ASSERT_TRUE(Send("wait 0.5")["ok"]);
     };
     for (int step = 0; step < 3; ++step) {
         const auto [lit, locked] = freeCells();
