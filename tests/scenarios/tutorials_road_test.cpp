@@ -125,7 +125,8 @@ TEST_F(TutorialsRoadTest, TheSecondLevelsLessonEndsWithOnePlacementAnywhere) {
         if (cell->IsUsed() && !occupied) occupied = cell->Coordinate();
         if (cell->StackPlacingAllowed() && !free) free = cell->Coordinate();
     }
-    ASSERT_TRUE(free);
+    ASSERT_TRUE(free.has_value());
+    const hex::Offset target = free.value_or(hex::Offset{});
     const auto drop = [&](hex::Offset at) {
         ASSERT_TRUE(Send("drop 0 " + std::to_string(at.X) + " " + std::to_string(at.Y))["ok"]);
         ASSERT_TRUE(Send("wait 1.5")["ok"]);
@@ -135,7 +136,7 @@ TEST_F(TutorialsRoadTest, TheSecondLevelsLessonEndsWithOnePlacementAnywhere) {
         EXPECT_EQ(placed, 0);
         EXPECT_TRUE(Has(Send("state")["windows"], "GameplayTutorialWindow")) << "a refused drop counts nothing";
     }
-    drop(*free);
+    drop(target);
     ASSERT_EQ(placed, 1);
     ASSERT_TRUE(Send("wait 1")["ok"]);
     const auto state = Send("state");
