@@ -169,25 +169,6 @@ Task<void> LeagueGameplayWindowAnimator::PlayAnimationFlow() {
     co_await UIWindowAnimator::PlayAnimationFlow();
 }
 
-void LeaguesTutorialWithUnfoldingStepsView::Load(const TemplateAttributes& attributes) {
-    _stepPaths = attributes.Paths("steps");
-    _stepDelay = attributes.Float("stepDelay", _stepDelay);
-    _stepDuration = attributes.Float("stepDuration", _stepDuration);
-    _screen = attributes.Enum("screen", _screen);
-}
-
-void LeaguesTutorialWithUnfoldingStepsView::OnEnabled() {
-    _analytics->PushInfoOpen(_screen);
-    for (std::size_t i = 0; i < _stepPaths.size(); ++i) {
-        auto& step = RequireNode(Object(), _stepPaths[i]);
-        _tweens->KillTweensOf(&step);
-        step.GetTransform().SetLocalScale(glm::vec3(0.0f));
-        _tweens->Scale(step, 1.0f, _stepDuration)
-            .SetDelay(_stepDelay * static_cast<float>(i + 1))
-            .SetEase(Ease::OutBack);
-    }
-}
-
 Task<void> LeaguesTutorialWindow::OnWindowOpened() {
     _close = Require<Button>(Object(), "SafeArea/Popup/Frame/Close").Clicked.Connect([this] { CloseWindow(); });
     return UIWindow::OnWindowOpened();

@@ -3,12 +3,12 @@
 // the leagues tutorial window.
 #pragma once
 
-#include "core/analytics/feature_analytics_services.h"
 #include "economy/leagues/tournament_service.h"
 #include "engine/base/event.h"
 #include "engine/di/container.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "ui/animators/tutorial_step_by_step_animator.h"
 #include "ui/windows/ui_window.h"
 #include "ui/windows/ui_window_animator.h"
 
@@ -110,27 +110,10 @@ private:
     FrameScheduler* _scheduler = nullptr;
 };
 
-// The tutorial's steps unfold one after another each time it shows, and each showing is reported as its screen.
-class LeaguesTutorialWithUnfoldingStepsView final : public Component {
+// The opening of the leagues tutorial, its steps unfolding one after another.
+class LeaguesTutorialWithUnfoldingStepsView final : public TutorialStepByStepAnimator {
 public:
-    // `steps`: paths, in order; `stepDelay` and `stepDuration` in seconds; `screen`: the information screen this is
-    // (the leagues' own by default).
-    void Load(const TemplateAttributes& attributes);
-    void Construct(TweenRunner& tweens, ITutorialAnalyticsService& analytics) {
-        _tweens = &tweens;
-        _analytics = &analytics;
-    }
-
-protected:
-    void OnEnabled() override;
-
-private:
-    std::vector<std::string> _stepPaths;
-    float _stepDelay = 0.35f;
-    float _stepDuration = 0.3f;
-    TutorialWindowsType _screen = TutorialWindowsType::QuindleLeagues;
-    TweenRunner* _tweens = nullptr;
-    ITutorialAnalyticsService* _analytics = nullptr;
+    TutorialWindowsType WindowsType() const override { return TutorialWindowsType::QuindleLeagues; }
 };
 
 // How leagues work, step by step; its close completes the tutorial.

@@ -127,7 +127,10 @@ void HomeWindow::Load(const TemplateAttributes& attributes) {
 
 void HomeWindow::SetUpColorableLocationInfo() {
     const auto* location = _locations ? _locations->GetCurrentColorableLocationSettings() : nullptr;
-    Require<Label>(Object(), "SafeArea/Location").SetText(location ? location->Name : std::string());
+    std::string caption;
+    // A location without a name of its own is shown by its id.
+    if (location) caption = TrimAscii(location->Name).empty() ? location->ID : location->Name;
+    Require<Label>(Object(), "SafeArea/Location").SetText(std::move(caption));
 }
 
 void HomeWindow::ExploreLocationsButton() { _bus->Fire<StartAllColorableLocationsExplorationSignal>(); }

@@ -408,6 +408,7 @@ bool WeeklyQuestsGameWindowQuestCell::ShowQuestIn(SceneObject& cell) {
 void RegisterWeeklyQuestsComponents(ComponentRegistry& registry) {
     registry.Register<WeeklyQuestsWindow>("WeeklyQuestsWindow");
     registry.Register<WeeklyQuestsTutorialWindow>("WeeklyQuestsTutorialWindow");
+    registry.Register<WeeklyQuestsTutorialWithUnfoldingStepsView>("WeeklyQuestsTutorialWithUnfoldingStepsView");
     registry.Register<WeeklyQuestItemCellView>("WeeklyQuestItemCellView");
     registry.Register<WeeklyQuestItemsContainer>("WeeklyQuestItemsContainer");
     registry.Register<WeeklyQuestsChestView>("WeeklyQuestsChestView");

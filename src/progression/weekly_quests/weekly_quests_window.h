@@ -14,6 +14,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/template.h"
 #include "progression/weekly_quests/weekly_quests_chests.h"
+#include "ui/animators/tutorial_step_by_step_animator.h"
 #include "ui/windows/ui_window.h"
 
 #include <glm/vec2.hpp>
@@ -217,6 +218,12 @@ private:
     CancellationSource _animations;
     ScopedConnection _newWeek;
     ScopedConnection _info;
+};
+
+// The opening of the weekly quests tutorial, its steps unfolding one after another.
+class WeeklyQuestsTutorialWithUnfoldingStepsView final : public TutorialStepByStepAnimator {
+public:
+    TutorialWindowsType WindowsType() const override { return TutorialWindowsType::WeeklyQuests; }
 };
 
 // How weekly quests work; its close is its only behaviour.

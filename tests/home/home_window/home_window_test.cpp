@@ -1,3 +1,5 @@
+#include "coloring/config/coloring_config.h"
+#include "coloring/progress/coloring_progress.h"
 #include "contracts/level/level_flow.h"
 #include "core/analytics/feature_analytics_services.h"
 #include "core/haptics/vibrations_player.h"
@@ -113,6 +115,35 @@ TEST_F(HomeWindowTest, PlayShowsTheSavedLevelAndAsksTheLevelFlowWithATap) {
     EXPECT_EQ(flow->Plays, 1);
     EXPECT_EQ(taps->Light, 1);
     EXPECT_TRUE(Handler().WindowExists<HomeWindow>()) << "whether a level starts is the level flow's to say";
+}
+
+// The current location as the test sets it.
+class OneLocation final : public IColorableLocationSettingsProvider {
+public:
+    const ColorableLocationConfigurations* GetCurrentColorableLocationSettings() const override { return &Current; }
+    const ColorableLocationConfigurations* GetColorableLocationSettings(const std::string&) const override {
+        return &Current;
+    }
+    int GetLocationIndex(const std::string&) const override { return 0; }
+    ColorableLocationConfigurations Current;
+};
+
+TEST_F(HomeWindowTest, TheLocationCaptionFallsBackToItsIdWithoutAName) {
+    const auto location = std::make_shared<OneLocation>();
+    container.Bind<IColorableLocationSettingsProvider>().FromInstance(location);
+    const struct {
+        const char* Name;
+        const char* Caption;
+    } cases[] = {{"Meadow Farm", "Meadow Farm"}, {"", "farm_01"}, {" \t ", "farm_01"}};
+    for (const auto& each : cases) {
+        location->Current.ID = "farm_01";
+        location->Current.Name = each.Name;
+        const auto home = Open<HomeWindow>();
+        ASSERT_TRUE(home);
+        EXPECT_EQ(TextIn(*home, "SafeArea/Location"), each.Caption) << "name '" << each.Name << "'";
+        Detach(Handler().CloseAllWindows(true));
+        Frame();
+    }
 }
 
 // The block refreshes when home is on top again, not while a window covers it.
