@@ -37,6 +37,7 @@ protected:
 
 TEST_F(WindowReportsRoadTest, EveryWindowOnTopIsReportedWithTheOneBeforeIt) {
     ReturningWithNoticesSeen(5);
+    // Each screen unfolds step by step before its close can be pressed.
     std::vector<nlohmann::json> answers;
     for (const char* line :
          {"await HomeWindow", "tap Settings", "await SettingsWindow", "tap Popup/Frame/Close", "wait 0.5"})
@@ -52,9 +53,10 @@ TEST_F(WindowReportsRoadTest, EachInformationScreenReportsItsNameWhenItUnfolds) 
     WriteSave("SavedLevelProgressInfo.json", R"({"currentLevelIndex":20})");
     HomePopUpsSeen();
     ASSERT_TRUE(ReachHome());
+    // Each screen unfolds step by step before its close can be pressed.
     std::vector<nlohmann::json> answers;
     for (const char* line :
-         {"open LeaguesTutorialWindow", "wait 1", "tap Close", "wait 0.5", "open WeeklyQuestsTutorialWindow", "wait 1",
+         {"open LeaguesTutorialWindow", "wait 3", "tap Close", "wait 0.5", "open WeeklyQuestsTutorialWindow", "wait 3",
           "tap Close", "wait 0.5", "open BattlePassWindow", "wait 1.5", "tap Info", "wait 1"})
         answers.push_back(Send(line));
     for (const auto& answer : answers) EXPECT_TRUE(answer["ok"]) << answer.dump();
