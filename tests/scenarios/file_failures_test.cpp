@@ -39,7 +39,10 @@ std::string Describe(const Outcome& outcome) {
     return text;
 }
 
-class FileFailuresTest : public PlaytestTest {
+// The failures are dealt round four parts, each its own test, so that the check runs them side by side.
+constexpr int Parts = 4;
+
+class FileFailuresTest : public PlaytestTest, public ::testing::WithParamInterface<int> {
 protected:
     ~FileFailuresTest() override {
         SetFileFaultInjector({});
@@ -100,7 +103,7 @@ protected:
     std::vector<std::string> _newErrors;
 };
 
-TEST_F(FileFailuresTest, EachFileStepOfALevelFailedInTurnLosesNothing) {
+TEST_P(FileFailuresTest, EachFileStepOfALevelFailedInTurnLosesNothing) {
     MakeBaseline();
     std::vector<FileStep> steps;
     const auto clean = Play([&steps](FileOperation operation, const std::filesystem::path& file) {
@@ -128,7 +131,8 @@ TEST_F(FileFailuresTest, EachFileStepOfALevelFailedInTurnLosesNothing) {
     constexpr std::size_t ShortForm = 40;
     const std::size_t stride = everyStep ? 1 : std::max<std::size_t>(1, (chosen.size() + ShortForm - 1) / ShortForm);
     int failed = 0;
-    for (std::size_t index = 0; index < chosen.size(); index += stride) {
+    for (std::size_t index = stride * static_cast<std::size_t>(GetParam()); index < chosen.size();
+         index += stride * Parts) {
         const auto& [step, occurrence] = chosen[index];
         ++failed;
         const auto label =
@@ -145,9 +149,12 @@ TEST_F(FileFailuresTest, EachFileStepOfALevelFailedInTurnLosesNothing) {
         for (const auto& error : _newErrors)
             EXPECT_NE(error.find(step.File.filename().string()), std::string::npos) << label << ": " << error;
     }
+    EXPECT_GT(failed, 0) << "every part fails some steps";
     RecordProperty("steps", static_cast<int>(steps.size()));
     RecordProperty("failed", failed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, FileFailuresTest, ::testing::Range(0, Parts));
 
 }  // namespace
 }  // namespace plumerin
