@@ -346,7 +346,7 @@ bool Game::OnDraw() {
     parts.Scenes->SetCovered(parts.Windows->IsScreenCovered());
     // A frame is drawn only when the world or the interface shows something new.
     const bool worldChanged = parts.Scenes->Prepare(*parts.GameWorld, parts.DrawableSize);
-    parts.Screen->Refresh();
+    // Drawing lays the interface out first, once a frame.
     parts.DrawList.Clear();
     parts.DrawList.PixelScale = parts.Screen->Screen().Scale * parts.GameWindow->PixelDensity();
     parts.Screen->Draw(parts.DrawList);
