@@ -342,14 +342,16 @@ bool Game::OnDraw() {
     auto& parts = *_parts;
     // Nobody sees a minimised window: nothing is drawn until it comes back.
     if (!parts.Renderer || parts.Paused) return false;
-    // Behind an opaque full-screen window the world is neither gathered nor drawn, however it moves.
-    parts.Scenes->SetCovered(parts.Windows->IsScreenCovered());
+    // Behind an opaque full-screen window the world is neither gathered nor drawn, however it moves, and neither is
+    // the interface beneath it.
+    const auto covers = parts.Windows->ScreenCovers();
+    parts.Scenes->SetCovered(!covers.empty());
     // A frame is drawn only when the world or the interface shows something new.
     const bool worldChanged = parts.Scenes->Prepare(*parts.GameWorld, parts.DrawableSize);
     // Drawing lays the interface out first, once a frame.
     parts.DrawList.Clear();
     parts.DrawList.PixelScale = parts.Screen->Screen().Scale * parts.GameWindow->PixelDensity();
-    parts.Screen->Draw(parts.DrawList);
+    parts.Screen->Draw(parts.DrawList, covers);
     const auto interface = parts.DrawList.Signature();
     if (parts.Drawn && !worldChanged && interface == parts.DrawnInterface) return false;
     parts.Scenes->Submit(*parts.Renderer, parts.DrawableSize, parts.DrawList.PixelScale);

@@ -191,10 +191,17 @@ const UiItem* Canvas::ItemOf(const SceneObject& object) const {
     return nullptr;
 }
 
-void Canvas::Draw(UiDrawList& list) {
+void Canvas::Draw(UiDrawList& list, std::span<const SceneObject* const> covers) {
     Refresh();
     list.PixelScale = _screen.Scale;
-    for (const auto& item : _items) {
+    std::size_t first = 0;
+    for (const SceneObject* cover : covers) {
+        const auto starts = std::ranges::find_if(_items, [cover](const UiItem& item) {
+            return item.Object == cover || item.Object->IsDescendantOf(*cover);
+        });
+        if (starts != _items.end()) first = std::max(first, static_cast<std::size_t>(starts - _items.begin()));
+    }
+    for (const auto& item : std::span(_items).subspan(first)) {
         UiPainter painter(list, item.Placement.Clip, item.Placement.Alpha, item.Placement.Layer);
         for (const auto& component : item.Object->Components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -69,8 +70,10 @@ public:
     void Refresh();
     const std::vector<UiItem>& Items() const { return _items; }
     const UiItem* ItemOf(const SceneObject& object) const;
-    // Refreshes, then appends every quad at the window's density.
-    void Draw(UiDrawList& list);
+    // Refreshes, then appends every quad at the window's density. `covers` are the roots of views whose first
+    // element is opaque and fills the screen: whatever is drawn before the last of them to start is hidden by it,
+    // so it is left out of the list (it still lays out, takes no pointer and answers queries as before).
+    void Draw(UiDrawList& list, std::span<const SceneObject* const> covers = {});
     // The topmost element under a design point that takes the pointer, as of the last refresh.
     SceneObject* HitTest(glm::vec2 design) const;
 

@@ -152,10 +152,14 @@ std::shared_ptr<UIWindow> UIHandler::CurrentWindow() const {
 
 std::vector<std::shared_ptr<UIWindow>> UIHandler::OpenWindows() const { return LiveWindows(); }
 
-bool UIHandler::IsScreenCovered() const {
-    return std::ranges::any_of(LiveWindows(), [](const std::shared_ptr<UIWindow>& window) {
-        return window->CoversScreen() && window->IsOpen() && window->Object().IsActiveInHierarchy();
-    });
+bool UIHandler::IsScreenCovered() const { return !ScreenCovers().empty(); }
+
+std::vector<const SceneObject*> UIHandler::ScreenCovers() const {
+    std::vector<const SceneObject*> covers;
+    for (const auto& window : LiveWindows())
+        if (window->CoversScreen() && window->IsOpen() && window->Object().IsActiveInHierarchy())
+            covers.push_back(&window->Object());
+    return covers;
 }
 
 std::shared_ptr<UIWindow> UIHandler::Find(TypeId windowType) const {

@@ -68,6 +68,8 @@ public:
     bool AreAnyWindowsOpened() const { return CurrentWindow() != nullptr; }
     // A window that covers the screen is open and shown: its fade-in has played and its fade-out not begun.
     bool IsScreenCovered() const;
+    // The objects of the windows that cover the screen now, as above.
+    std::vector<const SceneObject*> ScreenCovers() const;
     // Bottom first.
     std::vector<std::shared_ptr<UIWindow>> OpenWindows() const;
     template <class T>

@@ -5,6 +5,7 @@
 #include "gui_fixture.h"
 
 #include <map>
+#include <span>
 
 namespace plumerin {
 namespace {
@@ -106,6 +107,36 @@ TEST_F(DrawTest, GroupAlphaIsPremultipliedAndClipsAndLayersTravelWithQuads) {
     EXPECT_EQ(top.Layer, 3) << "a sorted layer draws last";
     EXPECT_NEAR(top.Color.r, 128 / 255.0f, 1e-6f);
     EXPECT_NEAR(top.Color.a, 128 / 255.0f, 1e-6f);
+}
+
+// What a screen-filling view hides is left out of the list; what sorts above it, and the view itself, stay.
+TEST_F(DrawTest, WhatAnOpaqueScreenFillingViewHidesIsLeftOut) {
+    auto& canvas = Build(R"(<object name="Ui"><Canvas/><RectTransform stretch="true"/>
+        <object name="Home"><RectTransform stretch="true"/><Image/>
+          <object name="Play"><RectTransform anchor="0 0" size="100 40"/><Image/></object></object>
+        <object name="Shop"><RectTransform stretch="true"/>
+          <object name="Backdrop"><RectTransform stretch="true"/><Image color="#102030FF"/></object>
+          <object name="Offer"><RectTransform anchor="0 0" size="50 50"/><Image/></object></object>
+        <object name="Hud"><RectTransform anchor="0 0" size="60 20"/><Image color="#FF0000FF"/></object>
+      </object>)");
+    canvas.SetServices({&sprites, &text, {}});
+    UiDrawList all;
+    canvas.Draw(all);
+    ASSERT_EQ(all.Quads.size(), 5u);
+    const auto laidOut = canvas.Items().size();
+
+    const SceneObject* shop = &RequireNode(*root, "Shop");
+    UiDrawList covered;
+    canvas.Draw(covered, std::span(&shop, 1));
+    ASSERT_EQ(covered.Quads.size(), 3u) << "home and its button are hidden";
+    EXPECT_EQ(covered.Quads[0].Color, glm::vec4(16, 32, 48, 255) / 255.0f) << "the backdrop comes first";
+    EXPECT_EQ(covered.Quads[2].Color, glm::vec4(1, 0, 0, 1)) << "what comes after the view still draws";
+    EXPECT_EQ(canvas.Items().size(), laidOut) << "the hidden views are still laid out";
+
+    const SceneObject* gone = &RequireNode(*root, "Shop/Offer");
+    UiDrawList later;
+    canvas.Draw(later, std::span(&gone, 1));
+    EXPECT_EQ(later.Quads.size(), 2u) << "the latest view to start decides";
 }
 
 TEST_F(DrawTest, LabelsLayOutAtTheWindowDensityAndShrinkWithTheirButton) {
