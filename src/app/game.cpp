@@ -315,6 +315,8 @@ void Game::OnResize(glm::ivec2 windowSize, glm::ivec2 drawableSize) {
     _parts->WindowSize = windowSize;
     _parts->DrawableSize = drawableSize;
     _parts->Screen->SetScreen(windowSize);
+    _parts->Screen->SetPixelDensity(
+        windowSize.x > 0 ? static_cast<float>(drawableSize.x) / static_cast<float>(windowSize.x) : 1.0f);
 }
 
 void Game::OnFrame(double deltaSeconds) {
@@ -350,7 +352,6 @@ bool Game::OnDraw() {
     const bool worldChanged = parts.Scenes->Prepare(*parts.GameWorld, parts.DrawableSize);
     // Drawing lays the interface out first, once a frame.
     parts.DrawList.Clear();
-    parts.DrawList.PixelScale = parts.Screen->Screen().Scale * parts.GameWindow->PixelDensity();
     parts.Screen->Draw(parts.DrawList, covers);
     const auto interface = parts.DrawList.Signature();
     if (parts.Drawn && !worldChanged && interface == parts.DrawnInterface) return false;

@@ -193,7 +193,7 @@ const UiItem* Canvas::ItemOf(const SceneObject& object) const {
 
 void Canvas::Draw(UiDrawList& list, std::span<const SceneObject* const> covers) {
     Refresh();
-    list.PixelScale = _screen.Scale;
+    list.PixelScale = _screen.Scale * _pixelDensity;
     std::size_t first = 0;
     for (const SceneObject* cover : covers) {
         const auto starts = std::ranges::find_if(_items, [cover](const UiItem& item) {

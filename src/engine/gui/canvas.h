@@ -60,6 +60,9 @@ public:
     // Strips along the window's edges, in design pixels, that something drawn over the interface keeps covered (an
     // ad banner): safe-area panels keep out of them as they keep out of the platform's insets.
     void SetCoveredEdges(const UiInsets& covered);
+    // Framebuffer pixels to a window pixel: above one on a dense display, where the interface is drawn and its text
+    // rasterised at the finer grain.
+    void SetPixelDensity(float density) { _pixelDensity = density > 0.0f ? density : 1.0f; }
     const UiScreenFit& Screen() const { return _screen; }
     glm::vec2 ToDesign(glm::vec2 windowPixels) const { return windowPixels / _screen.Scale; }
     glm::vec2 ToWindow(glm::vec2 design) const { return design * _screen.Scale; }
@@ -101,6 +104,7 @@ private:
     glm::vec2 _design{540.0f, 960.0f};
     UiScreenFit _screen = FitScreen({540.0f, 960.0f}, {}, {540.0f, 960.0f});
     glm::vec2 _windowPixels{540.0f, 960.0f};
+    float _pixelDensity = 1.0f;
     UiInsets _safeAreaPixels;
     UiInsets _covered;
     UiServices _services;

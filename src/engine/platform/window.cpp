@@ -94,11 +94,6 @@ glm::ivec2 Window::DrawableSize() const {
     return size;
 }
 
-float Window::PixelDensity() const {
-    const glm::ivec2 size = Size();
-    return size.x > 0 ? static_cast<float>(DrawableSize().x) / static_cast<float>(size.x) : 1.0f;
-}
-
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(_window, title.c_str()); }
 
 void Window::SetIcon(std::span<const std::uint8_t> rgba, int width, int height) {

@@ -42,8 +42,6 @@ public:
 
     glm::ivec2 Size() const;
     glm::ivec2 DrawableSize() const;
-    // Framebuffer pixels per design pixel.
-    float PixelDensity() const;
     // What the driver reports, such as "OpenGL ES 3.2 Mesa ...".
     const std::string& GlVersion() const { return _glVersion; }
 

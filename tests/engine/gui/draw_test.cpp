@@ -139,6 +139,20 @@ TEST_F(DrawTest, WhatAnOpaqueScreenFillingViewHidesIsLeftOut) {
     EXPECT_EQ(later.Quads.size(), 2u) << "the latest view to start decides";
 }
 
+TEST_F(DrawTest, ADenseDisplayDrawsTheInterfaceAndItsTextAtItsFramebufferPixels) {
+    auto& canvas = Build(R"(<object name="Ui"><Canvas/><RectTransform stretch="true"/>
+        <object name="Caption"><RectTransform anchor="0 0" pivot="0 0" size="200 80"/><Label text="Go"/></object>
+        </object>)");
+    canvas.SetServices({&sprites, &text, {}});
+    canvas.SetScreen({540, 960});
+    canvas.SetPixelDensity(2.0f);
+    UiDrawList list;
+    canvas.Draw(list);
+    EXPECT_FLOAT_EQ(list.PixelScale, 2.0f) << "a window of 540 x 960 points has 1080 x 1920 pixels to fill";
+    EXPECT_EQ(text.Densities.back(), 2.0f);
+    EXPECT_EQ(canvas.ToDesign({270, 480}), glm::vec2(270, 480)) << "the pointer still counts window points";
+}
+
 TEST_F(DrawTest, LabelsLayOutAtTheWindowDensityAndShrinkWithTheirButton) {
     auto& canvas = Build(R"(<object name="Ui"><Canvas/><RectTransform stretch="true"/>
         <object name="Play"><RectTransform anchor="0 0" pivot="0 0" size="200 80"/><Image/><Button pressScale="0.5"/>
