@@ -35,6 +35,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/render_target.h"
 #include "engine/scene/component_registry.h"
+#include "home/top_panel/top_panel_controller.h"
 #include "level/boosters/boosters_config.h"
 #include "level/boosters/boosters_installer.h"
 #include "ui/cameras/game_camera_resizer.h"
@@ -143,6 +144,8 @@ BoardPreview::BoardPreview(BoardPreviewOptions options, Window* window)
             project.Resolve<TemplateLibrary>().Get("BoardPreview/Hud"));
         _game->Screen().Object().AddChild(hud);
         _coins->ShowIn(project.Resolve<ILocationCoinsHandler>(), Require<Label>(*hud, "Score/Value"));
+        // The preview's counter stands where the home's coins and lives would: no window opens to set that bar up.
+        project.Resolve<TopPanelController>().Object().SetActive(false);
     }
 }
 
