@@ -188,6 +188,40 @@ TEST_F(BattlePassRoadTest, TheFirstVisitsLessonHoldsEveryPressButAClaimInViewUnt
     }
 }
 
+// The information button unfolds the explanation over the list: its steps come one after another, nothing in it
+// takes a press until the last has landed, its button puts it away, and each unfolding is reported once.
+TEST_F(BattlePassRoadTest, TheExplanationUnfoldsStepByStepBeforeItsButtonTakesAPressAndComesBackEachTime) {
+    WriteSave("BattlePassSavedInfo.json", SeasonAtStage7());
+    Start(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    ASSERT_TRUE(OpenPass());
+    const std::string firstStep = "Every level you win fills the bar of the stage you are on.";
+    const std::string lastStep = "Finish every stage before the season ends to open the final chest!";
+    EXPECT_FALSE(ShowsText("How the pass works")) << "the explanation waits for its button";
+
+    std::vector<nlohmann::json> answers;
+    for (int opening = 0; opening < 2; ++opening) {
+        answers.push_back(Send("tap Info"));
+        ASSERT_TRUE(answers.back()["ok"]) << answers.back().dump();
+        EXPECT_FALSE(ShowsText(firstStep)) << "the steps start out of sight";
+        Send("wait 0.3");
+        EXPECT_TRUE(ShowsText(firstStep)) << "the first step comes once the header is in";
+        EXPECT_FALSE(ShowsText(lastStep)) << "the last step waits for the others";
+        EXPECT_FALSE(CanPress(Send("state"), "Ok")) << "no press while it unfolds";
+        EXPECT_FALSE(CanPress(Send("state"), "Close")) << "the panel covers the window";
+        Send("wait 1.5");
+        EXPECT_TRUE(ShowsText(lastStep));
+        ASSERT_TRUE(CanPress(Send("state"), "Ok"));
+        ASSERT_TRUE(Send("tap Ok")["ok"]);
+        EXPECT_FALSE(ShowsText("How the pass works"));
+        EXPECT_TRUE(CanPress(Send("state"), "Info")) << "the window is usable again";
+    }
+    std::vector<std::string> screens;
+    for (const auto& params : Events(answers, "info_open")) screens.push_back(params["screen_name"]);
+    EXPECT_EQ(screens, (std::vector<std::string>{"BattlePass", "BattlePass"}));
+    EXPECT_TRUE(Send("state")["errors"].empty()) << Send("state").dump();
+}
+
 // The final chest turns in a picture of its own: its camera draws into a texture the size of the chest's place,
 // without depth, which the chest's image shows; closing the window lets the texture go.
 TEST_F(BattlePassRoadTest, TheFinalChestIsDrawnIntoAPictureTheSizeOfItsPlaceAndLetGoWithTheWindow) {

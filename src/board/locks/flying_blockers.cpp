@@ -180,7 +180,7 @@ Task<void> FlyingRocketView::FlyUpwards(float maximumHeight, float duration) {
     const glm::vec3 towards = sky - GetTransform().Position();
     if (glm::length(towards) > 0.0001f)
         _tweens->Rotate(*this, glm::quatLookAtLH(glm::normalize(towards), {0.0f, 0.0f, 1.0f}), duration);
-    co_await _tweens->Move(*this, sky, duration, Space::World).SetEase(Ease::InQuad).Wait(DestroyToken());
+    co_await _tweens->Move(*this, sky, duration, Space::World).Wait(DestroyToken());
     Object().SetActive(false);
 }
 

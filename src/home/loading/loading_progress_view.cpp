@@ -26,18 +26,18 @@ void LoadingProgressView::Show(float value) {
         Require<Label>(Object(), _captionPath).SetText(Format("{0}%", static_cast<int>(std::lround(_value))));
 }
 
-void LoadingProgressView::Reset(float value) {
+void LoadingProgressView::Initialize() {
     _movement.Kill();
-    Show(value);
+    Show(0.0f);
 }
 
 // The new movement is in place before the old one dies: killing it resumes its waiters at once, and they look for
 // what moves next.
-void LoadingProgressView::MoveTo(float value) {
+void LoadingProgressView::UpdateProgress(std::uint8_t value) {
     auto previous = std::exchange(_movement, Tween());
     _movement = _tweens
                     ->To<float>([this] { return _value; }, [this](const float& shown) { Show(shown); },
-                                std::clamp(value, 0.0f, 100.0f), _speed)
+                                std::min(static_cast<float>(value), 100.0f), _speed)
                     .SetSpeedBased()
                     .SetEase(Ease::Linear)
                     .SetTarget(*this);
@@ -46,8 +46,10 @@ void LoadingProgressView::MoveTo(float value) {
 
 // A new target kills the movement under way, which would release a plain wait while the bar still moves: the wait
 // follows each replacement until the bar stands still.
-Task<void> LoadingProgressView::WaitWhileLoading() {
-    while (_movement.IsAlive() && !_movement.IsComplete()) co_await _movement.Wait(DestroyToken());
+bool LoadingProgressView::IsLoadingInProgress() const { return _movement.IsAlive() && !_movement.IsComplete(); }
+
+Task<void> LoadingProgressView::IsActiveLoading() {
+    while (IsLoadingInProgress()) co_await _movement.Wait(DestroyToken());
 }
 
 }  // namespace plumerin

@@ -5,6 +5,7 @@
 #include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 
+#include <cstdint>
 #include <string>
 
 namespace plumerin {
@@ -20,12 +21,13 @@ public:
     void Load(const TemplateAttributes& attributes);
     void Construct(TweenRunner& tweens) { _tweens = &tweens; }
 
-    // Sets the bar at once, stopping any movement.
-    void Reset(float value);
+    // Sets the bar at zero at once, stopping any movement.
+    void Initialize();
     // Moves towards `value` (0 to 100).
-    void MoveTo(float value);
+    void UpdateProgress(std::uint8_t value);
     // Ends when the bar has reached the last target set.
-    Task<void> WaitWhileLoading();
+    Task<void> IsActiveLoading();
+    bool IsLoadingInProgress() const;
     float Value() const { return _value; }
 
 private:

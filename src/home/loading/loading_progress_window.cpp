@@ -13,17 +13,17 @@ void LoadingProgressWindow::Construct(TipsSettingRepository& tips, Random& rando
 
 // The bar starts at zero whatever the opening request says; start-up moves it from there.
 Task<void> LoadingProgressWindow::OnWindowOpened() {
-    Require<LoadingProgressView>(Object(), "SafeArea/Progress").Reset(0);
+    Require<LoadingProgressView>(Object(), "SafeArea/Progress").Initialize();
     ShowRandomTip(Object(), *_tips, *_random);
     return UIWindow::OnWindowOpened();
 }
 
 void LoadingProgressWindow::UpdateLoading(std::uint8_t percentage) {
-    Require<LoadingProgressView>(Object(), "SafeArea/Progress").MoveTo(percentage);
+    Require<LoadingProgressView>(Object(), "SafeArea/Progress").UpdateProgress(percentage);
 }
 
 Task<void> LoadingProgressWindow::IsActive() {
-    co_await Require<LoadingProgressView>(Object(), "SafeArea/Progress").WaitWhileLoading();
+    co_await Require<LoadingProgressView>(Object(), "SafeArea/Progress").IsActiveLoading();
 }
 
 }  // namespace plumerin

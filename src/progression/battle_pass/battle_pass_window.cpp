@@ -402,7 +402,7 @@ void BattlePassWindow::OnOpenAnimationFinished() {
 
 void BattlePassWindow::StartTutorial() {
     if (_unfoldingStepsPath.empty()) return;
-    Detach(Require<BattlePassTutorialWithUnfoldingStepsView>(Object(), _unfoldingStepsPath).PlayAnimationFlow());
+    Detach(Require<BattlePassTutorialWithUnfoldingStepsView>(Object(), _unfoldingStepsPath).Animate());
 }
 
 Task<void> BattlePassWindow::OnWindowOpened() {
@@ -515,70 +515,12 @@ std::shared_ptr<SceneObject> BattlePassStageViewPool::Spawn(const std::string& a
     return _components.Instantiate(_templates.Get(address));
 }
 
-void BattlePassTutorialWithUnfoldingStepsView::Load(const TemplateAttributes& attributes) {
-    _panelPath = attributes.String("panel");
-    _headerPath = attributes.Required("header");
-    _stepPaths = attributes.Paths("steps");
-    _closePath = attributes.Required("close");
-    _headerOffset = attributes.Vec2("headerOffset", _headerOffset);
-    _headerDuration = attributes.Float("headerDuration", _headerDuration);
-    _stepDuration = attributes.Float("stepDuration", _stepDuration);
-    _punchDuration = attributes.Float("punchDuration", _punchDuration);
-    _punchVibrato = attributes.Int("punchVibrato", _punchVibrato);
-    _punch = attributes.Float("punch", _punch);
-}
-
+// Created when the panel is first shown: the panel waits hidden in its window until the information button.
 void BattlePassTutorialWithUnfoldingStepsView::OnCreated() {
-    _close = Require<Button>(Object(), _closePath).Clicked.Connect([this] { Hide(); });
-    Hide();
+    if (!CloseButtonPath().empty())
+        _close = Require<Button>(Find(CloseButtonPath()), "").Clicked.Connect([this] { Hide(); });
 }
 
-bool BattlePassTutorialWithUnfoldingStepsView::IsShown() const {
-    return RequireNode(Object(), _panelPath).IsActiveSelf();
-}
-
-void BattlePassTutorialWithUnfoldingStepsView::Hide() { RequireNode(Object(), _panelPath).SetActive(false); }
-
-// Everything starts hidden; the header slides from its offset, then each step fades and pops in and gives a small
-// punch as it lands, and only then can the panel be closed.
-Task<void> BattlePassTutorialWithUnfoldingStepsView::PlayAnimationFlow() {
-    _analytics->PushInfoOpen(TutorialWindowsType::BattlePass);
-    auto& panel = RequireNode(Object(), _panelPath);
-    auto& close = RequireNode(Object(), _closePath);
-    auto& header = RequireNode(Object(), _headerPath);
-    auto& group = Require<CanvasGroup>(panel, "");
-    auto& headerRect = Require<RectTransform>(header, "");
-    if (!panel.IsActiveSelf()) _headerHome = headerRect.Position();
-    panel.SetActive(true);
-    group.Interactable = false;
-    headerRect.SetPosition(_headerHome + _headerOffset);
-    for (const auto& path : _stepPaths) {
-        auto& step = RequireNode(Object(), path);
-        _tweens->KillTweensOf(&step);
-        step.GetTransform().SetLocalScale(glm::vec3(0.0f));
-        Require<CanvasGroup>(step, "").Alpha = 0.0f;
-    }
-    Require<CanvasGroup>(close, "").Alpha = 0.0f;
-
-    const glm::vec2 home = _headerHome;
-    co_await _tweens
-        ->To<glm::vec2>([&headerRect] { return headerRect.Position(); },
-                        [&headerRect](const glm::vec2& value) { headerRect.SetPosition(value); }, home, _headerDuration)
-        .SetEase(Ease::OutCubic)
-        .SetTarget(header)
-        .WaitOrKill(DestroyToken());
-    for (const auto& path : _stepPaths) {
-        auto& step = RequireNode(Object(), path);
-        FadeCanvasGroup(*_tweens, Require<CanvasGroup>(step, ""), 1.0f, _stepDuration);
-        co_await _tweens->Scale(step, 1.0f, _stepDuration)
-            .SetEase(Ease::OutBack)
-            .SetTarget(step)
-            .WaitOrKill(DestroyToken());
-        _tweens->PunchScale(step, glm::vec3(_punch), _punchDuration, _punchVibrato, 1.0f).SetTarget(step);
-    }
-    co_await FadeCanvasGroup(*_tweens, Require<CanvasGroup>(close, ""), 1.0f, _headerDuration)
-        .WaitOrKill(DestroyToken());
-    group.Interactable = true;
-}
+void BattlePassTutorialWithUnfoldingStepsView::Hide() { Object().SetActive(false); }
 
 }  // namespace plumerin

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "contracts/progression/battle_pass.h"
-#include "core/analytics/feature_analytics_services.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "ui/animators/tutorial_step_by_step_animator.h"
 #include "ui/windows/ui_window.h"
 
 #include <memory>
@@ -133,43 +133,18 @@ private:
     ComponentRegistry& _components;
 };
 
-// The explanation inside the pass window: a panel whose header slides in, then its steps pop in one after
-// another, then its close button fades in. The whole panel takes no press until it has unfolded.
-class BattlePassTutorialWithUnfoldingStepsView final : public Component {
+// The explanation inside the pass window: a panel, hidden until the information button unfolds it, whose header
+// slides in, then its steps pop in one after another, then its close button fades in; its close button hides it.
+class BattlePassTutorialWithUnfoldingStepsView final : public TutorialStepByStepAnimator {
 public:
-    // `panel`, `header`, `steps` (in order), `close`: paths; `headerOffset`, `headerDuration`, `stepDuration`,
-    // `punchDuration`, `punchVibrato`, `punch`.
-    void Load(const TemplateAttributes& attributes);
-    void Construct(TweenRunner& tweens, FrameScheduler& scheduler, ITutorialAnalyticsService& analytics) {
-        _tweens = &tweens;
-        _scheduler = &scheduler;
-        _analytics = &analytics;
-    }
-
-    // Each unfolding is reported as the pass's information screen.
-    Task<void> PlayAnimationFlow();
+    TutorialWindowsType WindowsType() const override { return TutorialWindowsType::BattlePass; }
     void Hide();
-    bool IsShown() const;
 
 protected:
     void OnCreated() override;
     void OnDestroyed() override { _close.Disconnect(); }
 
 private:
-    std::string _panelPath;
-    std::string _headerPath;
-    std::vector<std::string> _stepPaths;
-    std::string _closePath;
-    glm::vec2 _headerOffset{-500.0f, 0.0f};
-    glm::vec2 _headerHome{0.0f};
-    float _headerDuration = 0.15f;
-    float _stepDuration = 0.25f;
-    float _punchDuration = 0.15f;
-    int _punchVibrato = 20;
-    float _punch = 0.1f;
-    TweenRunner* _tweens = nullptr;
-    FrameScheduler* _scheduler = nullptr;
-    ITutorialAnalyticsService* _analytics = nullptr;
     ScopedConnection _close;
 };
 

@@ -9,6 +9,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +32,12 @@ public:
     // The screen the analytics report names.
     virtual TutorialWindowsType WindowsType() const = 0;
 
-private:
+protected:
+    // Paths are read from the window the animator belongs to.
     SceneObject& Find(const std::string& path) const;
+    const std::string& CloseButtonPath() const { return _closeButtonPath; }
 
+private:
     std::string _headerPath;
     std::vector<std::string> _stepPaths;
     std::string _closeButtonPath;
@@ -43,6 +47,10 @@ private:
     float _tutorialStepPunchAnimDuration = 0.15f;
     int _tutorialStepPunchAnimVibrato = 20;
     glm::vec3 _tutorialStepPunchAnimVector{0.1f, 0.1f, 0.1f};
+    // The header's place in its window, taken at the first unfolding: one played again before the last had ended
+    // must not take a place halfway along the slide.
+    std::optional<glm::vec3> _headerPlace;
+    int _unfoldings = 0;
     TweenRunner* _tweens = nullptr;
     ITutorialAnalyticsService* _analytics = nullptr;
 };

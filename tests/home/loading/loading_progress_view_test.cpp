@@ -32,20 +32,20 @@ protected:
 // Start-up waits for the bar to reach its last target; a target set during the wait moves that end further on.
 TEST_F(LoadingProgressViewTest, TheWaitEndsWhenTheBarStandsStillNotWhenATargetIsReplaced) {
     auto& view = Require<LoadingProgressView>(*root, "Bar");
-    view.MoveTo(40);
-    auto waiting = view.WaitWhileLoading();
+    view.UpdateProgress(40);
+    auto waiting = view.IsActiveLoading();
     Frames(0.2f);
-    view.MoveTo(100);
+    view.UpdateProgress(100);
     EXPECT_FALSE(waiting.IsDone()) << "the bar still moves";
     Frames(0.5f);
     EXPECT_FALSE(waiting.IsDone());
     Frames(0.4f);
     ASSERT_TRUE(waiting.IsDone());
     EXPECT_EQ(view.Value(), 100.0f);
-    EXPECT_TRUE(view.WaitWhileLoading().IsDone()) << "nothing to wait for once it stands";
+    EXPECT_TRUE(view.IsActiveLoading().IsDone()) << "nothing to wait for once it stands";
 
-    view.MoveTo(0);
-    auto dropped = view.WaitWhileLoading();
+    view.UpdateProgress(0);
+    auto dropped = view.IsActiveLoading();
     RequireNode(*root, "Bar").Destroy();
     Frame();
     EXPECT_TRUE(dropped.IsDone()) << "the view's end ends the wait";

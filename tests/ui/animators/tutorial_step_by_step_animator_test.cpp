@@ -107,5 +107,23 @@ TEST_F(TutorialStepByStepAnimatorTest, WithoutStepsTheHeaderStillComesAndTheWayO
     EXPECT_EQ(Scale("One"), 1.0f) << "a step not listed is left alone";
 }
 
+// A screen that can be unfolded again (a panel inside its window) may be asked while the header still slides in:
+// the new unfolding starts over from the header's own place, not from where the slide had got to.
+TEST_F(TutorialStepByStepAnimatorTest, UnfoldingAgainMidwayStartsOverFromTheHeadersOwnPlace) {
+    BuildScreen("One, Two");
+    auto& animator = Require<RankingInfoAnimator>(*root, "");
+    auto first = animator.Animate();
+    Frames(0.05f);
+    ASSERT_GT(Header().x, header.x - 500.0f) << "the header is on its way";
+    auto second = animator.Animate();
+    EXPECT_NEAR(Header().x, header.x - 500.0f, 1e-3f);
+    EXPECT_EQ(Scale("One"), 0.0f) << "the steps hide again";
+    Frames(1.5f);
+    ASSERT_TRUE(second.IsDone());
+    EXPECT_NEAR(Header().x, header.x, 1e-3f) << "the header lands where it belongs";
+    EXPECT_NEAR(Alpha("Close"), 1.0f, 1e-3f);
+    EXPECT_EQ(analytics->Seen, (std::vector{TutorialWindowsType::Ranking, TutorialWindowsType::Ranking}));
+}
+
 }  // namespace
 }  // namespace plumerin
