@@ -24,6 +24,7 @@
 #include "engine/platform/external_links.h"
 #include "engine/platform/network.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/process.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -142,6 +143,7 @@ std::shared_ptr<IContentFetcher> MakeFetcher(const GameOptions& options) {
 }  // namespace
 
 Game::Game(GameOptions options, Window* window) : _parts(std::make_unique<Parts>()) {
+    ReturnLargeBlocksWhenFreed();
     auto& parts = *_parts;
     parts.Options = std::move(options);
     parts.GameWindow = window;

@@ -354,7 +354,9 @@ std::filesystem::path PrepareData(int level) {
                       level));
     write("BoostersData.json", R"({"Boosters": [{"BoosterType": 0, "IsUnlocked": true},)"
                                R"({"BoosterType": 1, "IsUnlocked": true}, {"BoosterType": 2, "IsUnlocked": true}]})");
-    write("UserAvatarSavedInfo.json", R"({"SeenWindowAfterNewAvatars": true, "SeenAvatars": [0, 1, 2, 3, 4, 5]})");
+    // Every avatar up to level 200 has been seen, so no new-avatar notice holds home on either launch.
+    write("UserAvatarSavedInfo.json",
+          R"({"SeenWindowAfterNewAvatars": true, "SeenAvatars": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12]})");
     write("UserDataSavedInfo.json",
           fmt::format(R"({{"Username": "Bench", "AvatarID": 0, "AvatarFrameID": 0, "CurrentLevelIndex": {}, )"
                       R"("LocationCoins": 0, "InitialUsername": "Bench", "UsernamePopupShown": true}})",
@@ -427,7 +429,24 @@ double StrippedBinaryMiB(const std::filesystem::path& binary) {
     return size;
 }
 
-void PrintTable(const Figures& figures, double stripped, double binary, double assets, double loadBefore,
+struct Row {
+    std::string Measure;
+    std::string Bare;
+    std::string Game;
+    std::string Target;
+    bool Met;
+};
+
+void PrintRows(const std::vector<Row>& rows, int runs, double loadBefore, double loadAfter) {
+    std::printf("bench: %d run(s), medians; load average %.1f before, %.1f after\n\n", runs, loadBefore, loadAfter);
+    std::printf("| measure | bare window | game | target | met |\n|---|---|---|---|---|\n");
+    for (const auto& row : rows)
+        std::printf("| %s | %s | %s | %s | %s |\n", row.Measure.c_str(), row.Bare.c_str(), row.Game.c_str(),
+                    row.Target.c_str(), row.Target.empty() ? "" : (row.Met ? "yes" : "NO"));
+}
+
+// `full`: every row; otherwise only start-up and memory at home and in levels 20 and 200.
+void PrintTable(const Figures& figures, bool full, double stripped, double binary, double assets, double loadBefore,
                 double loadAfter, int runs) {
     const auto median = [&](const std::string& name) {
         const auto found = figures.find(name);
@@ -435,13 +454,6 @@ void PrintTable(const Figures& figures, double stripped, double binary, double a
     };
     const double bareFrame = median("bare.first-frame");
     const double bareMemory = median("bare.rss");
-    struct Row {
-        std::string Measure;
-        std::string Bare;
-        std::string Game;
-        std::string Target;
-        bool Met;
-    };
     std::vector<Row> rows;
     const auto ms = [](double value) { return fmt::format("{:.1f} ms", value); };
     const auto mib = [](double value) { return fmt::format("{:.0f} MiB", value); };
@@ -453,10 +465,16 @@ void PrintTable(const Figures& figures, double stripped, double binary, double a
              {"rss-home", "memory at home"}, {"rss-level", "memory in a level (20)"}})
         rows.push_back({label, mib(bareMemory), mib(median(name)), fmt::format("< {:.0f} MiB", 1.8 * bareMemory),
                         median(name) < 1.8 * bareMemory});
-    rows.push_back({"memory after two more levels", "", mib(median("rss-after-play")), "", true});
+    if (full) rows.push_back({"memory after two more levels", "", mib(median("rss-after-play")), "", true});
+    // Flat means no growth: a fresh launch into level 200 may hold a few MiB more than level 20, or anything less.
     const double at200 = median("l200.rss-level");
-    rows.push_back({"memory in level 200", "", mib(at200), fmt::format("{:.0f} +- 4 MiB", median("rss-level")),
-                    std::abs(at200 - median("rss-level")) <= 4});
+    const double grownLimit = median("rss-level") + 4;
+    rows.push_back({"memory in level 200", "", mib(at200), fmt::format("<= {:.0f} MiB (level 20's + 4)", grownLimit),
+                    at200 <= grownLimit});
+    if (!full) {
+        PrintRows(rows, runs, loadBefore, loadAfter);
+        return;
+    }
     for (const auto& [name, label] :
          std::vector<std::pair<std::string, std::string>>{{"frame-cascade", "frame work, busiest second of play"},
                                                           {"frame-play", "frame work, two levels of play"},
@@ -482,15 +500,10 @@ void PrintTable(const Figures& figures, double stripped, double binary, double a
     rows.push_back({"binary (stripped) + assets", "",
                     fmt::format("{:.1f} + {:.1f} MiB (binary as built {:.0f} MiB)", stripped, assets, binary),
                     "< 25 MiB", stripped + assets < 25});
-
-    std::printf("bench: %d run(s), medians; load average %.1f before, %.1f after\n\n", runs, loadBefore, loadAfter);
-    std::printf("| measure | bare window | game | target | met |\n|---|---|---|---|---|\n");
-    for (const auto& row : rows)
-        std::printf("| %s | %s | %s | %s | %s |\n", row.Measure.c_str(), row.Bare.c_str(), row.Game.c_str(),
-                    row.Target.c_str(), row.Target.empty() ? "" : (row.Met ? "yes" : "NO"));
+    PrintRows(rows, runs, loadBefore, loadAfter);
 }
 
-int Measure(int runs) {
+int Measure(int runs, bool full) {
     if (std::getenv("DISPLAY") == nullptr) {
         std::fprintf(stderr,
                      "bench: needs an X server; run it as\n"
@@ -510,13 +523,14 @@ int Measure(int runs) {
         figures["bare.first-frame"].push_back(bare.FirstFrameMs);
         figures["bare.rss"].push_back(bare.ResidentMiB);
         figures["bare.cpu"].push_back(bare.CpuPercent);
-        Add(figures, MeasureGame(self, 20, true));
+        Add(figures, MeasureGame(self, 20, full));
         Add(figures, MeasureGame(self, 200, false), "l200.");
+        if (!full) continue;
         const auto data = PrepareData(20);
         Add(figures, Collect(Launch({self.string(), "--child", "headless", "--data", data.string()})));
         std::filesystem::remove_all(data);
     }
-    PrintTable(figures, StrippedBinaryMiB(folder / "plumerin"), SizeMiB(folder / "plumerin"),
+    PrintTable(figures, full, StrippedBinaryMiB(folder / "plumerin"), SizeMiB(folder / "plumerin"),
                SizeMiB(folder / "assets"), loadBefore, LoadAverage(), runs);
     return 0;
 }
@@ -532,9 +546,11 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--child", child, "Internal: the game side of one run")
         ->check(CLI::IsMember({"window", "launch", "headless"}));
+    bool quick = false;
+    app.add_flag("--quick", quick, "Only start-up and memory: the bare window, then the game to level 20 and 200");
     app.add_option("--data", data, "Internal: the child's data folder");
     CLI11_PARSE(app, argc, argv);
-    if (child.empty()) return bench::Measure(runs);
+    if (child.empty()) return bench::Measure(runs, !quick);
     plumerin::logging::SetSinks({});
     try {
         if (child == "headless") {

@@ -2,6 +2,7 @@
 // and writes the pages as PNG beside one JSON description.
 #include "engine/assets/atlas.h"
 #include "engine/assets/image.h"
+#include "engine/render/image.h"
 
 #include <fmt/format.h>
 #include <spawn.h>
@@ -225,6 +226,11 @@ void RemoveOldPages(const fs::path& folder, const std::string& stem) {
     }
 }
 
+void WritePng(const fs::path& file, const Bitmap& image) {
+    if (!stbi_write_png(file.c_str(), image.Size.x, image.Size.y, 4, image.Pixels.data(), image.Size.x * 4))
+        Fail(fmt::format("cannot write {}", file.string()));
+}
+
 Atlas Pack(const Options& options, const std::vector<Picture>& pictures) {
     Atlas atlas;
     atlas.SetScale(options.Scale);
@@ -255,11 +261,13 @@ Atlas Pack(const Options& options, const std::vector<Picture>& pictures) {
             std::erase(remaining, place.Picture);
         }
         const auto file = fmt::format("{}_{}.png", name.filename().string(), pageIndex);
-        if (!stbi_write_png((folder / file).c_str(), page.Size.x, page.Size.y, 4, page.Pixels.data(),
-                            page.Size.x * 4)) {
-            Fail(fmt::format("cannot write {}", (folder / file).string()));
-        }
-        atlas.AddPage({(name.parent_path() / file).generic_string(), page.Size.x, page.Size.y});
+        WritePng(folder / file, page);
+        // The page as a screen of one pixel a design pixel shows it, halved and premultiplied here once, so the
+        // game decodes a quarter of the pixels and uploads them as they are.
+        const auto halfFile = fmt::format("{}_{}_half.png", name.filename().string(), pageIndex);
+        WritePng(folder / halfFile, HalfSizePremultiplied(page));
+        atlas.AddPage({(name.parent_path() / file).generic_string(), page.Size.x, page.Size.y,
+                       (name.parent_path() / halfFile).generic_string()});
     }
     return atlas;
 }

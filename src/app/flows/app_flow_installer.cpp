@@ -6,6 +6,7 @@
 #include "core/analytics/user_id_commands.h"
 #include "core/app_state/application_signals.h"
 #include "core/authentication/user_authenticator.h"
+#include "core/commands/common_commands.h"
 #include "core/commands/functionality_readiness.h"
 #include "core/configs/remote/remote_config_commands.h"
 #include "core/configs/remote/remote_configs_loader.h"
@@ -49,6 +50,8 @@ void AppFlowInstaller::InstallBindings(Container& container) {
         .ToCommand<InitializeDaySessionsCommand>()
         .ToCommand<OpenWindowWithAwaitCommandWrapper<LoadingProgressWindow, UpdateLoadingProgressRequest>>(Progress(0),
                                                                                                            true)
+        // The loading screen is the first frame shown; the loads begin on the next.
+        .ToCommand<WaitNextFrameCommand>()
         .ToCommand<UpdateLoadingStartedTimeCommand>()
         .ToCommand<InitializeFirebaseAppCommand>()
         .ToCommand<AuthenticateUserCommand>(3500)

@@ -26,6 +26,19 @@ private:
     TimeSpan _wait;
 };
 
+// Lets one frame be drawn before its run goes on, so what the steps before it put on screen shows before the
+// heavy steps after it begin.
+class WaitNextFrameCommand final : public Command {
+public:
+    explicit WaitNextFrameCommand(FrameScheduler& scheduler) : _scheduler(scheduler) {}
+
+protected:
+    Task<void> Execute() override { co_await _scheduler.NextFrame(); }
+
+private:
+    FrameScheduler& _scheduler;
+};
+
 class CancelAllNextCommandsCommand final : public Command {
 protected:
     Task<void> Execute() override {

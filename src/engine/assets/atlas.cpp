@@ -55,8 +55,9 @@ AssetResult<Atlas> Atlas::FromJson(std::string_view text, std::string_view sourc
         const auto root = json::parse(text);
         atlas._scale = root.at("scale").get<float>();
         for (const auto& page : root.at("pages")) {
+            const auto half = page.value("half", std::string());
             atlas._pages.push_back({FolderOf(source) + page.at("file").get<std::string>(), page.at("width").get<int>(),
-                                    page.at("height").get<int>()});
+                                    page.at("height").get<int>(), half.empty() ? half : FolderOf(source) + half});
         }
         for (const auto& item : root.at("sprites")) {
             const auto name = item.at("name").get<std::string>();
@@ -76,8 +77,12 @@ std::string Atlas::ToJson(std::string_view source) const {
     json pages = json::array();
     const auto folder = FolderOf(source);
     for (const auto& page : _pages) {
-        const auto file = page.Asset.starts_with(folder) ? page.Asset.substr(folder.size()) : page.Asset;
-        pages.push_back({{"file", file}, {"width", page.Width}, {"height", page.Height}});
+        const auto relative = [&](const std::string& asset) {
+            return asset.starts_with(folder) ? asset.substr(folder.size()) : asset;
+        };
+        json item{{"file", relative(page.Asset)}, {"width", page.Width}, {"height", page.Height}};
+        if (!page.HalfAsset.empty()) item["half"] = relative(page.HalfAsset);
+        pages.push_back(std::move(item));
     }
     json sprites = json::array();
     for (const auto& [name, sprite] : _sprites) {
@@ -106,7 +111,10 @@ AssetResult<Atlas> LoadAtlas(const AssetStore& store, std::string_view name) {
     auto atlas = Atlas::FromJson(text.Value(), resolved.Value());
     if (!atlas) return atlas;
     for (const auto& page : atlas.Value().Pages()) {
-        if (!store.Exists(page.Asset)) return Fault(resolved.Value(), "page '" + page.Asset + "' is missing");
+        for (const auto& asset : {page.Asset, page.HalfAsset}) {
+            if (!asset.empty() && !store.Exists(asset))
+                return Fault(resolved.Value(), "page '" + asset + "' is missing");
+        }
     }
     return atlas;
 }

@@ -45,6 +45,8 @@ struct AtlasPage {
     std::string Asset;
     int Width = 0;
     int Height = 0;
+    // The page halved with `HalfSizePremultiplied` (premultiplied pixels) beside it; empty when none was cooked.
+    std::string HalfAsset;
     bool operator==(const AtlasPage&) const = default;
 };
 

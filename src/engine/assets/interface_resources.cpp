@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <future>
+#include <stdexcept>
 
 namespace plumerin {
 namespace {
@@ -12,10 +14,28 @@ namespace {
 constexpr std::string_view GameFont = "Fonts/Quicksand-Bold.ttf";
 constexpr std::string_view FallbackFont = "Fonts/DejaVuSans-Bold.ttf";
 
-Texture PageTexture(const Bitmap& page, SpritePageUpload upload) {
-    if (!upload.Halved) return Texture::FromRgba8(page.Pixels, page.Size, {.Mipmaps = upload.Mipmaps});
-    const Bitmap half = HalfSizePremultiplied(page);
-    return Texture::FromRgba8(half.Pixels, half.Size, {.Mipmaps = upload.Mipmaps, .Premultiply = false});
+// A page as it goes to the graphics side: decoded, and halved where the upload asks for it.
+struct PreparedPage {
+    Bitmap Pixels;
+    bool Premultiplied = false;
+};
+
+Bitmap DecodePage(const AssetStore& assets, const std::string& name) {
+    auto bitmap = LoadImage(assets, name);
+    if (!bitmap.Ok()) throw std::runtime_error(bitmap.Error());
+    return std::move(bitmap).Value();
+}
+
+// The cooked half page where there is one, else the page halved here.
+PreparedPage PreparePage(const AssetStore& assets, const AtlasPage& page, SpritePageUpload upload) {
+    if (!upload.Halved) return {DecodePage(assets, page.Asset), false};
+    if (!page.HalfAsset.empty()) return {DecodePage(assets, page.HalfAsset), true};
+    return {HalfSizePremultiplied(DecodePage(assets, page.Asset)), true};
+}
+
+Texture PageTexture(const PreparedPage& page, SpritePageUpload upload) {
+    return Texture::FromRgba8(page.Pixels.Pixels, page.Pixels.Size,
+                              {.Mipmaps = upload.Mipmaps, .Premultiply = !page.Premultiplied});
 }
 
 Result<FontId> AddFont(Typesetter& typesetter, const AssetStore& assets, std::string_view name) {
@@ -70,12 +90,12 @@ void InterfaceResources::Draw(const UiDrawList& list, SpriteBatch& batch) {
     const float atlasScale = _atlas.Scale() > 0 ? _atlas.Scale() : 1.0f;
     const auto upload = SpritePageUpload::For(atlasScale / std::max(list.PixelScale, 0.01f));
     if (_pageUpload != upload) {
+        // The pages decode side by side, since the first frame waits for all of them; GL takes them in order here.
+        std::vector<std::future<PreparedPage>> prepared;
+        for (const auto& page : _atlas.Pages())
+            prepared.push_back(std::async(std::launch::async, PreparePage, std::cref(*_assets), page, upload));
         std::vector<Texture> pages;
-        for (const auto& page : _atlas.Pages()) {
-            auto bitmap = LoadImage(*_assets, page.Asset);
-            if (!bitmap.Ok()) throw std::runtime_error(bitmap.Error());
-            pages.push_back(PageTexture(bitmap.Value(), upload));
-        }
+        for (auto& page : prepared) pages.push_back(PageTexture(page.get(), upload));
         _renderer->SetSpritePages(std::move(pages));
         _pageUpload = upload;
     }

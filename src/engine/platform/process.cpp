@@ -1,5 +1,9 @@
 #include "engine/platform/process.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
@@ -20,6 +24,15 @@ std::filesystem::path PackedAssetsFolder() {
 }
 
 std::string_view ApplicationVersion() { return PLUMERIN_VERSION; }
+
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    // A fixed threshold also stops the allocator raising it after each large block freed, which is what would
+    // send the next decoded page to the heap.
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
+}
 
 AudioOutput AudioOutputFromEnvironment() {
     const char* driver = std::getenv("SDL_AUDIODRIVER");

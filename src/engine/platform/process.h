@@ -15,6 +15,10 @@ std::filesystem::path ExecutableFolder();
 std::filesystem::path PackedAssetsFolder();
 // The version the build was made as, "0.1.0".
 std::string_view ApplicationVersion();
+// Has the allocator give every block of a megabyte or more its own mapping, returned to the system when freed.
+// Loading decodes pictures and sounds into buffers of many megabytes that live a moment; from the shared heap
+// they would leave holes that the process keeps resident for the rest of the run.
+void ReturnLargeBlocksWhenFreed();
 // Silent when the environment asks for no sound output (SDL_AUDIODRIVER=dummy), else the default device.
 AudioOutput AudioOutputFromEnvironment();
 

@@ -1,5 +1,6 @@
 #include "engine/assets/atlas.h"
 #include "engine/assets/image.h"
+#include "engine/render/image.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 Atlas SampleAtlas() {
     Atlas atlas;
     atlas.SetScale(2);
-    atlas.AddPage({"UI/atlas_0.png", 256, 128});
+    atlas.AddPage({"UI/atlas_0.png", 256, 128, "UI/atlas_0_half.png"});
     atlas.AddPage({"UI/atlas_1.png", 64, 64});
     atlas.AddSprite("icons/coin", {0, {2, 2, 128, 128 - 4}, 64, 62, {}});
     atlas.AddSprite("kit/button_go", {1, {0, 4, 60, 56}, 30, 28, {20, 16, 20, 22}});
@@ -27,6 +28,7 @@ TEST(Atlas, DescriptionRoundTrips) {
     const auto original = SampleAtlas();
     const auto text = original.ToJson("UI/atlas.json");
     EXPECT_NE(text.find("\"atlas_1.png\""), std::string::npos) << "pages are written beside the description";
+    EXPECT_NE(text.find("\"atlas_0_half.png\""), std::string::npos) << "and so are their halves";
     const auto read = Atlas::FromJson(text, "UI/atlas.json");
     ASSERT_TRUE(read.Ok()) << read.Error();
     EXPECT_EQ(read.Value().Scale(), 2);
@@ -65,7 +67,8 @@ std::string ReadFile(const fs::path& path) {
 }
 
 // The art as cooked by the build: every SVG is in the atlas at twice its design size, with its slice borders, and
-// the pixels around each sprite repeat its edge.
+// the pixels around each sprite repeat its edge. Each page's cooked half is that page halved, pixel for pixel, so
+// a screen that takes the half sees what halving at run time would give.
 TEST(CookedAtlas, HoldsEverySvgOfTheArt) {
     const auto store = AssetStore::Open(PLUMERIN_COOKED_ASSETS_DIR);
     ASSERT_TRUE(store.Ok()) << store.Error();
@@ -77,6 +80,11 @@ TEST(CookedAtlas, HoldsEverySvgOfTheArt) {
         ASSERT_TRUE(image.Ok()) << image.Error();
         ASSERT_EQ(image.Value().Size.x, page.Width);
         ASSERT_EQ(image.Value().Size.y, page.Height);
+        const auto half = LoadImage(store.Value(), page.HalfAsset);
+        ASSERT_TRUE(half.Ok()) << half.Error();
+        const Bitmap expected = HalfSizePremultiplied(image.Value());
+        EXPECT_EQ(half.Value().Size, expected.Size) << page.HalfAsset;
+        EXPECT_TRUE(half.Value().Pixels == expected.Pixels) << page.HalfAsset << " is not its page halved";
         pages.push_back(std::move(image).Value());
     }
     const fs::path art = PLUMERIN_ART_DIR;
