@@ -80,13 +80,19 @@ void Container::Start() {
 
 template <class Visit>
 void Container::ForEachLive(Visit visit, bool reverse) {
-    const auto bindings = _bindings;
     if (reverse) {
+        const auto bindings = _bindings;
         for (auto it = bindings.rbegin(); it != bindings.rend(); ++it)
             if ((*it)->Instance) visit(**it);
-    } else {
-        for (const auto& core : bindings)
-            if (core->Instance) visit(*core);
+        return;
+    }
+    // Runs twice a frame, so the list is not copied: it only grows until Dispose, and what is bound during the visit
+    // waits for the next one. Each binding is held while it is visited.
+    const std::size_t count = _bindings.size();
+    for (std::size_t i = 0; i < count && i < _bindings.size(); ++i) {
+        if (!_bindings[i]->Instance) continue;
+        const auto core = _bindings[i];
+        visit(*core);
     }
 }
 
