@@ -192,6 +192,7 @@ TEST(CameraBrainTest, SeesEveryChangeOfTheCamerasBetweenSteps) {
     high.Object().SetSiblingIndex(0);
     EXPECT_EQ(live(), "High");
     high.Object().Destroy();
+    t.Frame();  // a destruction takes effect at the end of its frame
     EXPECT_EQ(live(), "Low");
     low.Object().SetParent(nullptr);
     EXPECT_EQ(live(), "none");
