@@ -20,15 +20,24 @@ void JsonSaveAndLoadConverter::WriteText(const std::string& key, const std::stri
     }
     // A disk that failed before is tried again with each later save, so every record reaches it once it can.
     for (auto unwritten = _unwritten.begin(); unwritten != _unwritten.end();) {
-        if (unwritten->first != key && TryWrite(unwritten->first, unwritten->second))
+        if (unwritten->first != key && TryWrite(unwritten->first, unwritten->second)) {
+            _written.insert_or_assign(unwritten->first, std::move(unwritten->second));
             unwritten = _unwritten.erase(unwritten);
-        else
+        } else {
             ++unwritten;
+        }
     }
-    if (TryWrite(key, text))
+    // A record that has not changed since it last reached the disk is on it already, byte for byte.
+    if (!_unwritten.contains(key)) {
+        if (const auto last = _written.find(key); last != _written.end() && last->second == text) return;
+    }
+    if (TryWrite(key, text)) {
         _unwritten.erase(key);
-    else
+        _written.insert_or_assign(key, text);
+    } else {
+        _written.erase(key);
         _unwritten.insert_or_assign(key, text);
+    }
 }
 
 bool JsonSaveAndLoadConverter::TryWrite(const std::string& key, const std::string& text) {
@@ -55,6 +64,7 @@ std::optional<std::string> JsonSaveAndLoadConverter::ReadText(const std::string&
 
 void JsonSaveAndLoadConverter::SetAsideUnreadable(const std::string& key, const std::string& fault) {
     const auto file = FileOf(key);
+    _written.erase(key);
     auto aside = SetAside(file, SetAsideSuffix);
     if (!aside) {
         LogError("Unreadable save \"" + file.string() + "\" (" + fault + ") could not be set aside: " + aside.Error());

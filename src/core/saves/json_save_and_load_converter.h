@@ -63,6 +63,8 @@ private:
 
     // The newest text of each file whose last write failed, by key.
     std::map<std::string, std::string> _unwritten;
+    // The text each file was last written with, by key, so a save that changes nothing is not written again.
+    std::map<std::string, std::string> _written;
 };
 
 }  // namespace plumerin

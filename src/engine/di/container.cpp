@@ -90,20 +90,31 @@ void Container::ForEachLive(Visit visit, bool reverse) {
     }
 }
 
+namespace {
+
+// The live instances that have `hook`, oldest first. This runs twice a frame, so the list is not copied: it only
+// grows until Dispose, and what is bound during the visit waits for the next one. Each visited binding is held.
+template <class Hook, class Visit>
+void ForEachLiveWith(const std::vector<std::shared_ptr<detail::BindingCore>>& bindings,
+                     Hook detail::BindingCore::* hook, Visit visit) {
+    const std::size_t count = bindings.size();
+    for (std::size_t i = 0; i < count && i < bindings.size(); ++i) {
+        if (!bindings[i]->Instance || !((*bindings[i]).*hook)) continue;
+        const auto core = bindings[i];
+        visit(*core);
+    }
+}
+
+}  // namespace
+
 void Container::Tick() {
-    ForEachLive(
-        [](detail::BindingCore& core) {
-            if (core.AsTickable) core.AsTickable(core.Instance.get())->Tick();
-        },
-        false);
+    ForEachLiveWith(_bindings, &detail::BindingCore::AsTickable,
+                    [](detail::BindingCore& core) { core.AsTickable(core.Instance.get())->Tick(); });
 }
 
 void Container::LateTick() {
-    ForEachLive(
-        [](detail::BindingCore& core) {
-            if (core.AsLateTickable) core.AsLateTickable(core.Instance.get())->LateTick();
-        },
-        false);
+    ForEachLiveWith(_bindings, &detail::BindingCore::AsLateTickable,
+                    [](detail::BindingCore& core) { core.AsLateTickable(core.Instance.get())->LateTick(); });
 }
 
 void Container::Dispose() {

@@ -58,10 +58,17 @@ void Canvas::FitToWindow() {
 
 template <class Visit>
 void Canvas::ForEachListener(Visit&& visit) {
-    for (auto* listener : Object().GetComponentsInChildren<Component>()) {
-        if (auto* adjusting = dynamic_cast<CanvasListener*>(listener); adjusting && listener->IsActiveAndEnabled())
-            visit(*adjusting);
+    if (!_listenersFound || _listenersAt != SceneTreeVersion()) {
+        _listeners.clear();
+        for (auto* component : Object().GetComponentsInChildren<Component>())
+            if (auto* listener = ComponentCast<CanvasListener>(component)) _listeners.emplace_back(component, listener);
+        _listenersAt = SceneTreeVersion();
+        _listenersFound = true;
     }
+    // A copy, since a listener may change the tree and so the list.
+    const auto listeners = _listeners;
+    for (const auto& [component, listener] : listeners)
+        if (component->IsActiveAndEnabled()) visit(*listener);
 }
 
 void Canvas::Refresh() {
@@ -107,7 +114,7 @@ LayoutSizes Canvas::Measure(SceneObject& object) {
     } else {
         const float width = transform ? transform->LayoutRect().Width : 0.0f;
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (!graphic || !graphic->IsEnabled()) continue;
             if (const auto natural = graphic->NaturalSize(_services, width))
                 sizes.Preferred = glm::max(sizes.Preferred, *natural);
@@ -204,7 +211,7 @@ void Canvas::Draw(UiDrawList& list, std::span<const SceneObject* const> covers) 
     for (const auto& item : std::span(_items).subspan(first)) {
         UiPainter painter(list, item.Placement.Clip, item.Placement.Alpha, item.Placement.Layer);
         for (const auto& component : item.Object->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (graphic && graphic->IsActiveAndEnabled()) graphic->Draw(painter, item.Placement, _services);
         }
     }
@@ -216,7 +223,7 @@ SceneObject* Canvas::HitTest(glm::vec2 design) const {
         if (!it->BlocksRaycasts || !placement.Rect.Contains(design)) continue;
         if (placement.Clip && !placement.Clip->Contains(design)) continue;
         for (const auto& component : it->Object->Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = ComponentCast<Graphic>(component.get());
             if (graphic && graphic->IsActiveAndEnabled() && graphic->RaycastTarget) return it->Object;
         }
     }

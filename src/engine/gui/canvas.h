@@ -10,9 +10,11 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace plumerin {
@@ -110,6 +112,10 @@ private:
     UiServices _services;
     std::vector<UiItem> _items;
     std::unordered_map<const RectTransform*, LayoutSizes> _sizes;  // from the last measure
+    // The layout's listeners on active objects, found again only when the scene trees change.
+    std::vector<std::pair<Component*, CanvasListener*>> _listeners;
+    std::uint64_t _listenersAt = 0;
+    bool _listenersFound = false;
 };
 
 }  // namespace plumerin

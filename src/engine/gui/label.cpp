@@ -36,7 +36,11 @@ void Label::SetStyle(const UiTextStyle& style) {
 std::optional<glm::vec2> Label::NaturalSize(const UiServices& services, float width) {
     if (!services.Text || _text.empty()) return {};
     const float wrapAt = _style.Wrap && width > 0.0f ? width : std::numeric_limits<float>::infinity();
-    return services.Text->Measure(_text, Style(), wrapAt);
+    const UiTextStyle style = Style();
+    if (_measured.By != services.Text || _measured.Text != _text || !(_measured.Style == style) ||
+        _measured.WrapAt != wrapAt)
+        _measured = {_text, style, wrapAt, services.Text, services.Text->Measure(_text, style, wrapAt)};
+    return _measured.Size;
 }
 
 void Label::Draw(UiPainter& painter, const UiPlacement& placement, const UiServices& services) {

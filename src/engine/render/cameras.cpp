@@ -186,9 +186,15 @@ Task<void> CameraBrain::WaitForBlend(CancellationToken token) const {
     return _blend->Done.AsTask(std::move(token));
 }
 
-std::vector<VirtualCamera*> CameraBrain::LiveCameras() const {
+// The search runs every frame; the cameras it finds change only with the scene trees.
+const std::vector<VirtualCamera*>& CameraBrain::LiveCameras() const {
     const auto* world = Object().OwnerWorld();
-    return world ? LiveInWorld<VirtualCamera>(*world) : std::vector<VirtualCamera*>{};
+    if (_found && _foundAt == SceneTreeVersion() && _foundIn == world) return _cameras;
+    _cameras = world ? LiveInWorld<VirtualCamera>(*world) : std::vector<VirtualCamera*>{};
+    _found = true;
+    _foundAt = SceneTreeVersion();
+    _foundIn = world;
+    return _cameras;
 }
 
 VirtualCamera* CameraBrain::Choose(const std::vector<VirtualCamera*>& cameras) const {
@@ -237,6 +243,7 @@ CameraPose CameraBrain::Advance(float deltaSeconds) {
 
 void CameraBrain::Step(float deltaSeconds) {
     auto* camera = Object().GetComponent<GameCamera>();
+    // A copy: tracking may move objects and so change the tree.
     const auto cameras = LiveCameras();
     for (auto* virtualCamera : cameras) virtualCamera->Track(deltaSeconds);
     auto* next = Choose(cameras);

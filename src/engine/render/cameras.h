@@ -11,6 +11,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -165,7 +166,7 @@ private:
         CompletionSource<void> Done;
     };
 
-    std::vector<VirtualCamera*> LiveCameras() const;
+    const std::vector<VirtualCamera*>& LiveCameras() const;
     VirtualCamera* Choose(const std::vector<VirtualCamera*>& cameras) const;
     void Change(VirtualCamera& next, const CameraPose& current);
     CameraPose Advance(float deltaSeconds);
@@ -176,6 +177,11 @@ private:
     Handle<VirtualCamera> _live;
     std::optional<Blend> _blend;
     std::optional<ProjectionKind> _projection;
+    // The last search for live cameras, and the world and tree version it was made at.
+    mutable std::vector<VirtualCamera*> _cameras;
+    mutable std::uint64_t _foundAt = 0;
+    mutable const World* _foundIn = nullptr;
+    mutable bool _found = false;
 };
 
 }  // namespace plumerin

@@ -39,6 +39,7 @@ void Component::Activate() {
     }
     if (!_enabled || _live || _destroyed) return;
     _live = true;
+    MarkSceneTreeChanged();
     OnEnabled();
     auto* world = _object->OwnerWorld();
     if (!world) return;
@@ -49,6 +50,7 @@ void Component::Activate() {
 void Component::Deactivate() {
     if (!_live) return;
     _live = false;
+    MarkSceneTreeChanged();
     OnDisabled();
 }
 

@@ -4,8 +4,12 @@
 #include "engine/async/cancellation.h"
 #include "engine/di/container.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace plumerin {
 
@@ -78,5 +82,23 @@ private:
     bool _listed = false;  // in the world's update list
     bool _destroyed = false;
 };
+
+// `dynamic_cast<T*>` of a component, remembered for each dynamic type. A cast that fails compares type names all
+// along the hierarchy, and the searches of the scene tree and the layout make thousands of them a frame; the answer
+// for one dynamic type never changes, so it is worked out once and then is a lookup and an offset.
+template <class T>
+T* ComponentCast(Component* component) {
+    if (component == nullptr) return nullptr;
+    // Kept per thread, so games run side by side in tests share nothing.
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    constexpr std::ptrdiff_t NotA = PTRDIFF_MIN;
+    auto* bytes = reinterpret_cast<std::byte*>(component);
+    const auto* type = &typeid(*component);
+    if (const auto known = offsets.find(type); known != offsets.end())
+        return known->second == NotA ? nullptr : reinterpret_cast<T*>(bytes + known->second);
+    T* match = dynamic_cast<T*>(component);
+    offsets.emplace(type, match ? reinterpret_cast<std::byte*>(match) - bytes : NotA);
+    return match;
+}
 
 }  // namespace plumerin

@@ -3,9 +3,16 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 
 namespace plumerin {
+namespace {
+std::atomic<std::uint64_t> treeVersion{0};
+}  // namespace
+
+std::uint64_t SceneTreeVersion() { return treeVersion.load(std::memory_order_relaxed); }
+void MarkSceneTreeChanged() { treeVersion.fetch_add(1, std::memory_order_relaxed); }
 
 std::shared_ptr<SceneObject> SceneObject::Create(std::string name) {
     return std::make_shared<SceneObject>(Token{}, std::move(name));
@@ -23,6 +30,7 @@ void SceneObject::AddChild(std::shared_ptr<SceneObject> child, bool keepWorld) {
     const glm::vec3 worldPosition = child->_transform.Position();
     const glm::quat worldRotation = child->_transform.Rotation();
     const glm::vec3 worldScale = child->_transform.LossyScale();
+    MarkSceneTreeChanged();
     if (auto* old = child->_parent) {
         std::erase(old->_children, child);
     }
@@ -59,6 +67,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     }
     std::erase(_parent->_children, keep);
     _parent = nullptr;
+    MarkSceneTreeChanged();
     InvalidateTransforms();
     if (wasLive) DeactivateTree();
     JoinWorld(nullptr);
@@ -80,6 +89,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const auto size = static_cast<int>(siblings.size());
     const int clamped = index < 0 || index > size ? size : index;
     siblings.insert(siblings.begin() + clamped, keep);
+    MarkSceneTreeChanged();
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -100,7 +110,7 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 
 SceneObject* SceneObject::FindDescendant(std::string_view name) {
     SceneObject* found = nullptr;
-    VisitTree(
+    SearchTree(
         [&](SceneObject& object) {
             if (!found && object._name == name && !object._destroyed) found = &object;
         },
@@ -198,6 +208,7 @@ void SceneObject::DestroyNow() {
         std::erase(_parent->_children, keep);
         _parent = nullptr;
     }
+    MarkSceneTreeChanged();
     _world = nullptr;
 }
 

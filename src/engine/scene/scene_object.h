@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,12 @@
 namespace plumerin {
 
 class World;
+
+// Grows with every change that can change what a search of the scene trees finds: a component going live or
+// leaving it, an object added, moved, reordered or destroyed, a scene added or gone. A cached search holds while it
+// stays the same.
+std::uint64_t SceneTreeVersion();
+void MarkSceneTreeChanged();
 
 class SceneObject : public std::enable_shared_from_this<SceneObject> {
     struct Token {};
@@ -90,6 +97,9 @@ private:
     void InvalidateTransforms();
     template <class Visit>
     void VisitTree(Visit&& visit, bool includeInactive);
+    // For a visit that changes nothing in the tree: the child lists are walked as they stand, not copied.
+    template <class Visit>
+    void SearchTree(Visit&& visit, bool includeInactive);
 
     std::string _name;
     Transform _transform;
@@ -118,7 +128,7 @@ template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& component : _components) {
         if (component->IsDestroyed()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -139,10 +149,17 @@ void SceneObject::VisitTree(Visit&& visit, bool includeInactive) {
     for (const auto& child : children) child->VisitTree(visit, includeInactive);
 }
 
+template <class Visit>
+void SceneObject::SearchTree(Visit&& visit, bool includeInactive) {
+    if (!includeInactive && !_activeSelf) return;
+    visit(*this);
+    for (const auto& child : _children) child->SearchTree(visit, includeInactive);
+}
+
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) {
     T* found = nullptr;
-    VisitTree(
+    SearchTree(
         [&](SceneObject& object) {
             if (!found) found = object.GetComponent<T>();
         },
@@ -153,11 +170,11 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) {
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) {
     std::vector<T*> found;
-    VisitTree(
+    SearchTree(
         [&](SceneObject& object) {
             for (const auto& component : object._components) {
                 if (component->IsDestroyed()) continue;
-                if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+                if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
             }
         },
         includeInactive);

@@ -15,6 +15,7 @@ Scene& World::AddScene(std::string name, Container& container, bool active) {
     root->JoinWorld(this);
     _scenes.push_back(std::make_unique<Scene>(std::move(name), container, std::move(root)));
     _scenes.back()->_active = active;
+    MarkSceneTreeChanged();
     return *_scenes.back();
 }
 
@@ -29,6 +30,7 @@ Task<void> World::UnloadScene(Scene& scene) {
     // Destruction takes effect at the end of this frame; the scene entry goes once its objects are gone.
     while (!root->IsDestroyed()) co_await _scheduler.NextFrame();
     std::erase_if(_scenes, [&](const auto& entry) { return entry->_root == root; });
+    MarkSceneTreeChanged();
 }
 
 Scene& World::PersistentScene(Container& container) {
@@ -58,9 +60,11 @@ Container* World::ContainerOf(const SceneObject& object) const {
 
 template <class Pass>
 void World::RunUpdatePass(Pass pass) {
-    const auto snapshot = _updating;
-    for (const auto& weak : snapshot) {
-        if (auto component = weak.lock(); component && component->_live && component->_updating) pass(*component);
+    // The list is not copied: it only grows during a pass, and what joins it waits for the next one.
+    const std::size_t count = _updating.size();
+    for (std::size_t i = 0; i < count && i < _updating.size() && !_shutDown; ++i) {
+        if (auto component = _updating[i].lock(); component && component->_live && component->_updating)
+            pass(*component);
     }
 }
 
@@ -97,6 +101,7 @@ void World::Shutdown() {
     for (auto it = _scenes.rbegin(); it != _scenes.rend(); ++it) (*it)->_root->DestroyNow();
     FlushDestroyed();
     _scenes.clear();
+    MarkSceneTreeChanged();
     _starting.clear();
     _updating.clear();
     _shutDown = true;

@@ -179,6 +179,47 @@ TEST(SaveWrapper, AFailedWriteIsToldOnceAndMadeGoodByALaterSave) {
         << "no temporary is left behind";
 }
 
+// A save that changes nothing since its record last reached the disk is not written again; one whose last write
+// failed is written however little it changed.
+TEST(SaveWrapper, ARecordThatDidNotChangeIsNotWrittenAgain) {
+    testing::LogCapture log;
+    Saves saves;
+    saves.Start();
+    const auto file = saves.Folder / "WalletInfo.json";
+    int opens = 0;
+    bool failing = false;
+    SetFileFaultInjector([&](FileOperation operation, const std::filesystem::path& path) {
+        if (path != file) return false;
+        opens += operation == FileOperation::Open;
+        return failing && operation == FileOperation::Rename;
+    });
+    const auto save = [&](int coins) {
+        saves.Wallet().Info.Coins = coins;
+        saves.Wallet().Save().Detach();
+    };
+    save(100);
+    EXPECT_EQ(opens, 0) << "the fresh record is on the disk already";
+    save(120);
+    save(120);
+    EXPECT_EQ(opens, 1);
+    failing = true;
+    save(130);
+    save(130);
+    EXPECT_EQ(opens, 3) << "a failed write is tried again";
+    failing = false;
+    save(130);
+    save(130);
+    EXPECT_EQ(opens, 4);
+    failing = true;
+    save(140);
+    failing = false;
+    saves.Project.Resolve<ReturnHandler>().Save().Detach();
+    save(140);
+    EXPECT_EQ(opens, 6) << "made good by another record's save, and then left alone";
+    SetFileFaultInjector({});
+    EXPECT_EQ(Read(file), R"({"Coins":140,"Temper":2,"Note":""})");
+}
+
 TEST(SaveWrapper, WithoutAnAbsoluteDataFolderNothingIsWritten) {
     testing::LogCapture log;
     EXPECT_EQ(SavedFilesDirectory({}), "");

@@ -157,6 +157,47 @@ TEST(CameraBrainTest, FollowsWithDampingAndCutsWithoutWaiting) {
     EXPECT_EQ(camera.Pose().Position, glm::vec3(-3, 0, 0));
 }
 
+// The live camera is chosen again whenever the cameras in the scene change: one added, disabled, hidden with its
+// object, moved ahead of another of equal priority, or destroyed.
+TEST(CameraBrainTest, SeesEveryChangeOfTheCamerasBetweenSteps) {
+    SceneTestWorld t;
+    auto& object = t.Add("Camera");
+    auto& brain = object.AddComponent<CameraBrain>();
+    object.AddComponent<GameCamera>();
+    brain.SetDefaultBlend({BlendStyle::Cut, 0.0f});
+    const auto add = [&](const char* name, int priority) -> VirtualCamera& {
+        auto& camera = t.Add(name).AddComponent<VirtualCamera>();
+        camera.SetId({name});
+        camera.SetPriority(priority);
+        return camera;
+    };
+    const auto live = [&] {
+        t.Frame();
+        return brain.LiveCamera() ? brain.LiveCamera()->Id().Value : std::string("none");
+    };
+    EXPECT_EQ(live(), "none");
+    auto& low = add("Low", 1);
+    EXPECT_EQ(live(), "Low");
+    auto& high = add("High", 5);
+    EXPECT_EQ(live(), "High");
+    high.SetEnabled(false);
+    EXPECT_EQ(live(), "Low");
+    high.SetEnabled(true);
+    EXPECT_EQ(live(), "High");
+    high.Object().SetActive(false);
+    EXPECT_EQ(live(), "Low");
+    high.Object().SetActive(true);
+    high.SetPriority(1);
+    EXPECT_EQ(live(), "Low") << "a tie goes to the one earlier in the scene";
+    high.Object().SetSiblingIndex(0);
+    EXPECT_EQ(live(), "High");
+    high.Object().Destroy();
+    t.Frame();  // a destruction takes effect at the end of its frame
+    EXPECT_EQ(live(), "Low");
+    low.Object().SetParent(nullptr);
+    EXPECT_EQ(live(), "none");
+}
+
 // ---- clips ----
 
 TEST(AnimationClipTest, TriggersFireOnceEachInOrderEvenWhenAFrameSkipsPastSeveral) {

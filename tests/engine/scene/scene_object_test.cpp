@@ -145,5 +145,35 @@ TEST_F(SceneTest, SiblingOrderAndPathLookups) {
     EXPECT_EQ(scene.Root().Find("Panel/Nope/Label"), nullptr);
 }
 
+// Components found by a base, by an interface beside the base and by their own type, with the answers remembered
+// per type: each lookup asked twice gives what a plain cast gives, the same object at the same address.
+class Listening {
+public:
+    virtual ~Listening() = default;
+    int Heard = 0;
+};
+class Shape : public Component {};
+class Circle : public Shape, public Listening {};
+class Square : public Shape {};
+
+TEST_F(SceneTest, ComponentsAreFoundByAnyOfTheirTypesAsACastFindsThem) {
+    const auto object = SceneObject::Create("Holder");
+    scene.Root().AddChild(object);
+    auto& holder = *object;
+    auto& square = holder.AddComponent<Square>();
+    auto& circle = holder.AddComponent<Circle>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(holder.GetComponent<Shape>(), &square);
+        EXPECT_EQ(holder.GetComponent<Circle>(), &circle);
+        EXPECT_EQ(holder.GetComponent<Listening>(), static_cast<Listening*>(&circle));
+        EXPECT_EQ(ComponentCast<Listening>(&square), nullptr);
+        EXPECT_EQ(ComponentCast<Square>(&circle), nullptr);
+        EXPECT_EQ(scene.Root().GetComponentsInChildren<Shape>(), (std::vector<Shape*>{&square, &circle}));
+        EXPECT_EQ(scene.Root().GetComponentInChildren<Listening>(), static_cast<Listening*>(&circle));
+    }
+    holder.GetComponent<Listening>()->Heard = 3;
+    EXPECT_EQ(circle.Heard, 3);
+}
+
 }  // namespace
 }  // namespace plumerin
