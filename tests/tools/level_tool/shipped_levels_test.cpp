@@ -36,10 +36,11 @@ nlohmann::json InColumnOrder(nlohmann::json record) {
     return record;
 }
 
-// The texts give back the records the game shipped, to the byte. A few old records listed their cells around the
-// centre or with added cells last; the texts write every board in column order, so those differ in order alone.
+// The texts give back the records the game shipped, to the byte, for the levels kept as they were (the records of
+// levels since retuned are gone). A few old records listed their cells around the centre or with added cells last;
+// the texts write every board in column order, so those differ in order alone.
 TEST(ShippedLevels, TheTextsGiveBackTheRecordsShippedBefore) {
-    const std::set<int> reordered = {1, 8, 12, 15, 18, 23};
+    const std::set<int> reordered = {1, 12, 15, 18};
     const auto campaign = ReadCampaign(LevelsFolder, ReadLevelRuleSettings(testing::PackedRoot));
     ASSERT_TRUE(campaign.Faults.empty()) << campaign.Faults.front();
     int compared = 0;
@@ -56,7 +57,7 @@ TEST(ShippedLevels, TheTextsGiveBackTheRecordsShippedBefore) {
             EXPECT_EQ(written, shipped) << level.File;
         }
     }
-    EXPECT_EQ(compared, 25);
+    EXPECT_EQ(compared, 12);
     // The old sequence starts the new one.
     const auto sequence = nlohmann::json::parse(ReadText(Cooked / "Configs/Remote/LevelsSequence_RELEASE.json"));
     const auto old = nlohmann::json::parse(ReadText(RecordsBefore / "LevelsSequence.json"));
