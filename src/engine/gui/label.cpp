@@ -36,7 +36,13 @@ void Label::SetStyle(const UiTextStyle& style) {
 std::optional<glm::vec2> Label::NaturalSize(const UiServices& services, float width) {
     if (!services.Text || _text.empty()) return {};
     const float wrapAt = _style.Wrap && width > 0.0f ? width : std::numeric_limits<float>::infinity();
-    return services.Text->Measure(_text, Style(), wrapAt);
+    UiTextStyle style = Style();
+    if (_measured.Layout != services.Text || _measured.WrapAt != wrapAt || _measured.Text != _text ||
+        !(_measured.Style == style)) {
+        const glm::vec2 size = services.Text->Measure(_text, style, wrapAt);
+        _measured = {services.Text, _text, std::move(style), wrapAt, size};
+    }
+    return _measured.Size;
 }
 
 void Label::Draw(UiPainter& painter, const UiPlacement& placement, const UiServices& services) {

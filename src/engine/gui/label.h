@@ -31,6 +31,14 @@ private:
         float Density = 0.0f;
         UiTextBlock Block;
     } _cache;
+    // The last measure, which every layout of the tree asks for again.
+    struct Measured {
+        const UiTextLayout* Layout = nullptr;
+        std::string Text;
+        UiTextStyle Style;
+        float WrapAt = -1.0f;
+        glm::vec2 Size{0.0f};
+    } _measured;
 };
 
 }  // namespace plumerin
