@@ -191,7 +191,11 @@ bool CarTilesHandler::SavesAsUnlocked(const GroundTile& cell) const {
     if (!cells) return false;
     const auto found = std::ranges::find_if(*cells, [&](const auto& listed) { return listed.get() == &cell; });
     if (found == cells->end()) return false;
-    return ::plumerin::SavesAsUnlocked(_fleet, MergeModelOf(*cells), static_cast<std::size_t>(found - cells->begin()));
+    const auto index = static_cast<std::size_t>(found - cells->begin());
+    // A save asks this of every cell; only a cell a car has left can answer yes, so the board's snapshot is taken
+    // only for one of those.
+    if (std::ranges::find(_fleet.VacatedCells, index) == _fleet.VacatedCells.end()) return false;
+    return ::plumerin::SavesAsUnlocked(_fleet, MergeModelOf(*cells), index);
 }
 
 Task<void> CarTilesHandler::TryMoveCars() {
