@@ -89,7 +89,6 @@ struct Game::Parts {
     std::unique_ptr<SceneRenderer> Scenes;
     std::uint64_t DrawnInterface = 0;
     bool Drawn = false;
-    bool PicturesPrepared = false;
     std::shared_ptr<EventJournal> Journal;
     std::shared_ptr<HouseAdsProvider> Ads;
     // None without a data folder, where the schedule would have nowhere to live.
@@ -336,7 +335,6 @@ void Game::SetWindow(Window* window) {
     _parts->Renderer = window ? std::make_unique<FrameRenderer>() : nullptr;
     _parts->Scenes = window ? std::make_unique<SceneRenderer>(*_parts->Meshes) : nullptr;
     _parts->Drawn = false;
-    _parts->PicturesPrepared = false;
     if (window) OnResize(window->Size(), window->DrawableSize());
 }
 
@@ -344,11 +342,6 @@ bool Game::OnDraw() {
     auto& parts = *_parts;
     // Nobody sees a minimised window: nothing is drawn until it comes back.
     if (!parts.Renderer || parts.Paused) return false;
-    // Once the first frame is out, while the loading bar still shows: no window's first frame pays for it.
-    if (parts.Drawn && !parts.PicturesPrepared) {
-        parts.Renderer->PrepareMultisampledPictures();
-        parts.PicturesPrepared = true;
-    }
     // Behind an opaque full-screen window the world is neither gathered nor drawn, however it moves, and neither is
     // the interface beneath it.
     const auto covers = parts.Windows->ScreenCovers();

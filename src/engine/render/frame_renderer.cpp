@@ -1,7 +1,6 @@
 #include "engine/render/frame_renderer.h"
 
 #include "engine/render/hex.h"
-#include "engine/render/render_target.h"
 #include "engine/render/shader_sources.h"
 
 #include <glm/geometric.hpp>
@@ -230,36 +229,6 @@ void FrameRenderer::ClearFrame() {
     const GLenum color = bound == 0 ? GL_COLOR : GL_COLOR_ATTACHMENT0;
     glInvalidateFramebuffer(GL_DRAW_FRAMEBUFFER, 1, &color);
     glClear(GL_DEPTH_BUFFER_BIT);
-}
-
-void FrameRenderer::PrepareMultisampledPictures() {
-    GLint bound = 0;
-    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
-    const auto lighting = _lighting;
-    const auto sky = _sky;
-    const auto clearColor = _clearColor;
-    const float clearAlpha = _clearAlpha;
-    const RenderTarget target(
-        RenderTargetOptions{.Size = {16, 16}, .Format = ColorFormat::Rgba8, .Samples = 4, .Depth = false});
-    target.Bind();
-    Camera camera;
-    camera.Position = {0.0f, 0.0f, 3.0f};
-    camera.Aspect = 1.0f;
-    Begin(camera, target.Size());
-    SetClearColor(glm::vec3(0.0f), 0.0f);
-    SetSky(SkyGradient::Home());
-    Draw({.Mesh = &_hexBlob});
-    Draw({.Mesh = &_hexBlob, .Fill = 0.5f});
-    DrawTransparent({.Mesh = &_roundBlob, .Tint = glm::vec4(0.5f)});
-    DrawShadow({});
-    End();
-    target.Resolve();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(bound));
-    _lighting = lighting;
-    _sky = sky;
-    _clearColor = clearColor;
-    _clearAlpha = clearAlpha;
-    _stats = {};
 }
 
 void FrameRenderer::End() {

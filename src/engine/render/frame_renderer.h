@@ -94,10 +94,6 @@ public:
 
     void End();
     const FrameStats& Stats() const { return _stats; }
-    // Draws every kind of mesh once into a small multisampled see-through target and resolves it, as a window's
-    // 3D picture does. A software rasteriser compiles its code for a new kind of drawing at first use, which would
-    // otherwise stall the frame a window first shows such a picture in. Leaves the frame's settings as they were.
-    void PrepareMultisampledPictures();
 
 private:
     struct Group {
