@@ -71,6 +71,7 @@ public:
         }
         if (_recording) _steps.push_back(step);
         ++_count;
+        if (step.Drawn) ++_drawn;
         if (!_realTime) return;
         const int rate = _game ? std::max(1, _game->TargetFrameRate()) : 60;
         _next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
@@ -92,6 +93,7 @@ public:
         return std::move(_steps);
     }
     long Count() const { return _count; }
+    long Drawn() const { return _drawn; }
 
 private:
     bool _realTime;
@@ -101,6 +103,7 @@ private:
     bool _recording = false;
     std::vector<StepTiming> _steps;
     long _count = 0;
+    long _drawn = 0;
 };
 
 double WorkMs(const StepTiming& step) { return Milliseconds(step.Logic + step.Draw); }
@@ -152,13 +155,27 @@ public:
             throw std::runtime_error(command + ": " + answer.dump() + "\n" + _driver->Execute("state"));
         return answer;
     }
-    // Steps on for that much real time and answers the CPU the process used meanwhile, as % of one core.
-    double CpuPercentOver(std::chrono::seconds span) {
+    struct Usage {
+        double CpuPercent = 0;    // of one core
+        double DrawnPercent = 0;  // of the steps
+    };
+    // Steps on for that much real time and answers the CPU the process used meanwhile and the share of the steps
+    // that drew a frame.
+    Usage UsageOver(std::chrono::seconds span) {
         const auto start = Clock::now();
         const double cpu = CpuSeconds(getpid());
+        const long steps = _recorder.Count();
+        const long drawn = _recorder.Drawn();
         while (Clock::now() - start < span) _driver->Advance(1.0 / 60.0);
         const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-        return 100.0 * (CpuSeconds(getpid()) - cpu) / wall;
+        const auto stepped = static_cast<double>(std::max(1L, _recorder.Count() - steps));
+        return {100.0 * (CpuSeconds(getpid()) - cpu) / wall,
+                100.0 * static_cast<double>(_recorder.Drawn() - drawn) / stepped};
+    }
+    void ReportUsage(const std::string& name, std::chrono::seconds span) {
+        const auto usage = UsageOver(span);
+        Report(name, usage.CpuPercent);
+        Report(name + ".drawn", usage.DrawnPercent);
     }
     void Wheel(float steps) {
         const auto size = glm::vec2(540, 960);
@@ -208,34 +225,46 @@ void RunWindowed(const std::string& data, bool full) {
         Report("frame-home", WorkOf(home));
         Report("drawn-home", 100.0 * static_cast<double>(std::ranges::count_if(home, &StepTiming::Drawn)) /
                                  static_cast<double>(std::max<std::size_t>(1, home.size())));
-        Report("cpu-idle", script.CpuPercentOver(10s));
+        script.ReportUsage("cpu-idle", 10s);
         game.OnInput(plumerin::FocusEvent{false});
         game.OnPauseChanged(true);
-        Report("cpu-minimised", script.CpuPercentOver(10s));
+        script.ReportUsage("cpu-minimised", 10s);
         game.OnPauseChanged(false);
         game.OnInput(plumerin::FocusEvent{true});
         script.Do("wait 1");
 
         double worstOpen = 0;
+        const auto opened = [&](const std::string& window) {
+            const double worst = WorkOf(script.Recorder().Take()).Max;
+            Report("open." + window, worst);
+            worstOpen = std::max(worstOpen, worst);
+        };
         for (const char* window : HomeWindows) {
             script.Recorder().Record();
             script.Do(std::string("open ") + window);
             script.Do(std::string("await ") + window);
-            worstOpen = std::max(worstOpen, WorkOf(script.Recorder().Take()).Max);
+            opened(window);
             script.Close(window);
             script.Do("await HomeWindow");
         }
-        // A window over the whole screen, and nothing on it moving.
+        // Two tabs over the whole screen: the shop, where the clock of an offer on show pulses for a third of
+        // every second or so, and the leagues, where nothing moves.
         script.Do("open ShopWindow");
         script.Do("await ShopWindow");
         script.Do("wait 1");
-        Report("cpu-still", script.CpuPercentOver(10s));
+        script.ReportUsage("cpu-shop", 10s);
         script.Close("ShopWindow");
+        script.Do("await HomeWindow");
+        script.Do("tap Leagues");
+        script.Do("await LeaguesWindow");
+        script.Do("wait 1");
+        script.ReportUsage("cpu-still", 10s);
+        script.Close("LeaguesWindow");
         script.Do("await HomeWindow");
         script.Recorder().Record();
         script.Do("open BattlePassWindow");
         script.Do("await BattlePassWindow");
-        worstOpen = std::max(worstOpen, WorkOf(script.Recorder().Take()).Max);
+        opened("BattlePassWindow");
         Report("window-open-max", worstOpen);
         script.Recorder().Record();
         for (int step = 0; step < 300; ++step) {
@@ -251,7 +280,7 @@ void RunWindowed(const std::string& data, bool full) {
     Report("rss-level", ResidentMiB(getpid()));
     if (!full) return;
     script.Do("wait 1");
-    Report("cpu-level-rest", script.CpuPercentOver(10s));
+    script.ReportUsage("cpu-level-rest", 10s);
     script.Recorder().Record();
     script.Do("autoplay 2");
     const auto played = script.Recorder().Take();
@@ -497,13 +526,22 @@ void PrintTable(const Figures& figures, bool full, double stripped, double binar
     rows.push_back({"frames drawn at home", "", pct(median("drawn-home")), "", true});
     rows.push_back({"worst frame as a window opens", "", ms(median("window-open-max")), "< 50 ms",
                     median("window-open-max") < 50});
+    for (const auto& [name, values] : figures) {
+        if (name.starts_with("open."))
+            rows.push_back({"  worst frame as " + name.substr(5) + " opens", "", ms(Median(values)), "", true});
+    }
     rows.push_back({"game logic a frame p50 / p99", "",
                     fmt::format("{:.2f} / {:.2f} ms", median("logic.p50"), median("logic.p99")), "< 1 ms",
                     median("logic.p99") < 1});
-    rows.push_back({"CPU, home (its location turns)", pct(median("bare.cpu")), pct(median("cpu-idle")), "", true});
-    rows.push_back({"CPU, nothing moves (shop open)", "", pct(median("cpu-still")), "< 5 %", median("cpu-still") < 5});
-    rows.push_back({"CPU, a level at rest", "", pct(median("cpu-level-rest")), "", true});
-    rows.push_back({"CPU, minimised", "", pct(median("cpu-minimised")), "< 5 %", median("cpu-minimised") < 5});
+    // Each CPU figure with the share of its steps that drew a frame.
+    const auto cpu = [&](const std::string& name) {
+        return fmt::format("{:.1f} % ({:.0f} % of steps drawn)", median(name), median(name + ".drawn"));
+    };
+    rows.push_back({"CPU, home (its location turns)", pct(median("bare.cpu")), cpu("cpu-idle"), "", true});
+    rows.push_back({"CPU, the shop open (an offer's clock pulses)", "", cpu("cpu-shop"), "", true});
+    rows.push_back({"CPU, nothing moves (the leagues tab)", "", cpu("cpu-still"), "< 5 %", median("cpu-still") < 5});
+    rows.push_back({"CPU, a level at rest", "", cpu("cpu-level-rest"), "", true});
+    rows.push_back({"CPU, minimised", "", cpu("cpu-minimised"), "< 5 %", median("cpu-minimised") < 5});
     rows.push_back({"headless speed, data in memory", "", fmt::format("{:.0f}x real time", median("headless-speed")),
                     ">= 200x", median("headless-speed") >= 200});
     rows.push_back({"headless speed, data on disk", "", fmt::format("{:.0f}x real time", median("headless-speed-disk")),

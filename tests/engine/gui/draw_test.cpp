@@ -4,6 +4,7 @@
 #include "engine/gui/ui_particles.h"
 #include "gui_fixture.h"
 
+#include <functional>
 #include <map>
 #include <span>
 
@@ -29,10 +30,12 @@ public:
             block.Quads.push_back({{10.0f * static_cast<float>(i), 0, 10, 20}, {0, 0, 1, 1}, 0, style.Color});
         return block;
     }
-    glm::vec2 Measure(std::string_view text, const UiTextStyle& /*style*/, float /*maxWidth*/) override {
-        return {10.0f * static_cast<float>(text.size()), 20.0f};
+    glm::vec2 Measure(std::string_view text, const UiTextStyle& style, float /*maxWidth*/) override {
+        ++Measures;
+        return {10.0f * static_cast<float>(text.size()) * style.Size / 32.0f, 20.0f};
     }
     std::vector<float> Densities;
+    int Measures = 0;
 };
 
 class DrawTest : public GuiTest {
@@ -174,6 +177,36 @@ TEST_F(DrawTest, LabelsLayOutAtTheWindowDensityAndShrinkWithTheirButton) {
     EXPECT_FLOAT_EQ(glyph.Corners[1].x - glyph.Corners[0].x, 5.0f) << "the press scale shrinks the glyphs";
     EXPECT_FLOAT_EQ(glyph.Corners[0].y, 4.0f * 0.5f) << "the content sinks while pressed";
     EXPECT_EQ(text.Densities.back(), 1.0f) << "and lays them out at the shrunken density";
+}
+
+// Every layout asks each label its size; it is measured again only when its text, style or wrap width changes.
+TEST_F(DrawTest, ALabelIsMeasuredAgainOnlyWhenItsTextStyleOrWrapWidthChanges) {
+    auto& canvas = Build(R"(<object name="Ui"><Canvas/><RectTransform stretch="true"/>
+        <object name="Tag"><RectTransform anchor="0 0" pivot="0 0" size="0 0"/>
+          <ContentSizeFitter horizontal="preferred"/><Label text="abc" wrap="false"/></object>
+        <object name="Note"><RectTransform anchor="0 0" pivot="0 0" pos="0 100" size="200 40"/><Label text="note"/></object>
+      </object>)");
+    canvas.SetServices({&sprites, &text, {}});
+    auto& label = Require<Label>(*root, "Tag");
+    const auto measuredAfter = [&](const std::function<void()>& change) {
+        change();
+        const int before = text.Measures;
+        canvas.Refresh();
+        canvas.Refresh();
+        return std::pair{text.Measures - before, RectOf("Tag").Width};
+    };
+    EXPECT_EQ(measuredAfter([] {}), (std::pair{2, 30.0f})) << "both once, then kept";
+    EXPECT_EQ(measuredAfter([] {}), (std::pair{0, 30.0f}));
+    EXPECT_EQ(measuredAfter([&] { label.SetText("abcde"); }), (std::pair{1, 50.0f}));
+    EXPECT_EQ(measuredAfter([&] {
+                  auto style = label.Style();
+                  style.Size = 64.0f;
+                  label.SetStyle(style);
+              }),
+              (std::pair{1, 100.0f}));
+    EXPECT_EQ(measuredAfter([&] { label.Color = glm::vec4(0.5f); }).first, 1) << "the colour is part of the style";
+    EXPECT_EQ(measuredAfter([&] { Require<RectTransform>(*root, "Note").SetSize({150, 40}); }).first, 1)
+        << "a wrapping label's width";
 }
 
 TEST_F(GuiTest, ParticlesFlyToTheirTargetAndReportEachArrival) {
