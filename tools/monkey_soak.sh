@@ -37,7 +37,6 @@ fi
 runs=$(( (total + per_run - 1) / per_run ))
 if [[ -n "$replay" ]]; then
   first_seed="$replay" runs=1 jobs=1
-  [[ -n "$keep" ]] || keep="$root/monkey-replay"
 fi
 for kind in release sanitize; do
   dir="$release"; [[ $kind == sanitize ]] && dir="$sanitize"
@@ -47,9 +46,13 @@ for kind in release sanitize; do
   fi
 done
 # The game saves after every move and flushes each save: a folder in memory keeps the disk out of the run's time.
-scratch="${TMPDIR:-/tmp}"
-[[ -d /dev/shm && -w /dev/shm ]] && scratch=/dev/shm
-work="$(mktemp -d -p "$scratch" plumerin-monkey.XXXXXX)"
+if [[ -d /dev/shm && -w /dev/shm ]]; then
+  work="$(mktemp -d -p /dev/shm plumerin-monkey.XXXXXX)"
+else
+  work="$(mktemp -d -t plumerin-monkey.XXXXXX)"
+fi
+scratch="$(dirname "$work")"
+[[ -n "$replay" && -z "$keep" ]] && keep="$scratch/plumerin-monkey-replay"
 trap 'rm -rf "$work"' EXIT
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1"

@@ -27,7 +27,8 @@ public:
     virtual void JumpClock(double seconds) = 0;
     // Game time passes, in the game's own frames.
     virtual void Advance(double seconds) = 0;
-    // Game time passes with nothing moving, in steps as long as the game allows: the wait after an animation.
+    // Game time passes with the pointer still, in steps as long as the game allows: the wait after an animation,
+    // a long press, the time out of focus.
     virtual void Rest(double seconds) = 0;
     // A control can be pressed, or a level takes drags.
     virtual bool OffersWayOn() = 0;
