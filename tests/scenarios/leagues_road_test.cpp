@@ -5,6 +5,7 @@
 #include "economy/leagues/tournament_service.h"
 #include "engine/gui/canvas_group.h"
 #include "engine/scene/component_registry.h"
+#include "level/ui/level_end/leagues_gameplay_window.h"
 #include "scenarios/playtest_fixture.h"
 #include "ui/windows/ui_handler.h"
 
@@ -103,6 +104,44 @@ TEST_F(LeaguesRoadTest, AWinLiftsThePlayersRowToItsNewPlaceWithTheRise) {
     ASSERT_TRUE(Send("tap Next")["ok"]);
     ASSERT_TRUE(ReachHome());
     EXPECT_FALSE(Shows(Send("state"), "LeaguesGameplayWindow"));
+}
+
+// The window goes while the risen row's copy shrinks back into its place: the copy's going ends its tween, and the
+// list stops there rather than show rows that went with the window.
+TEST_F(LeaguesRoadTest, AWindowClosedAsTheRiseEndsTakesTheRiseWithIt) {
+    Start(AtLevel20());
+    ASSERT_TRUE(ReachHome());
+    ASSERT_TRUE(Send("tap Leagues")["ok"]);
+    ASSERT_TRUE(Send("await LeaguesWindow")["ok"]);
+    ASSERT_TRUE(Send("tap Home")["ok"]);
+    ASSERT_TRUE(ReachHome());
+    ASSERT_TRUE(Send("tap Play")["ok"]);
+    ASSERT_TRUE(Send("rest")["ok"]);
+    ASSERT_TRUE(Send("drop 0 0 0")["ok"]);
+    ASSERT_TRUE(Send("await LeaguesGameplayWindow")["ok"]);
+    auto* list = List();
+    ASSERT_NE(list, nullptr);
+    // The copy is the row of the player's rank that shows while the player's own row is hidden.
+    const auto copyScale = [list]() -> float {
+        for (auto* row : list->Object().GetComponentsInChildren<LeaderboardCellView>())
+            if (row->Record().Rank == 9 && Require<CanvasGroup>(row->Object(), "").Alpha == 1.0f &&
+                row->Object().GetTransform().LocalScale().x != 1.0f)
+                return row->Object().GetTransform().LocalScale().x;
+        return 1.0f;
+    };
+    bool shrinking = false;
+    float last = 1.0f;
+    for (int step = 0; !shrinking && step < 30 * 60; ++step) {
+        driver->Advance(1.0 / 60.0);
+        const float scale = copyScale();
+        shrinking = scale > 1.0f && scale < last;
+        last = scale;
+    }
+    ASSERT_TRUE(shrinking) << "the copy never shrank back";
+    Detach(Game().Resolve<UIHandler>().CloseWindow<LeaguesGameplayWindow>(true));
+    Send("wait 2");
+    const auto errors = Send("state")["errors"];
+    EXPECT_TRUE(errors.empty()) << errors.dump();
 }
 
 // Fifty points near the end of a three-day league: the clock runs it out, the player opens first place's prize

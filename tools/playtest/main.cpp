@@ -5,15 +5,84 @@
 #include "engine/platform/process.h"
 
 #include <SDL.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <regex>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define PLAYTEST_SANITIZED 1
+#endif
+#endif
 
 namespace {
+
+// The monkey event in flight, and whether the note naming it has been written.
+volatile std::sig_atomic_t monkeyEvent = 0;
+volatile std::sig_atomic_t crashNoted = 0;
+
+constexpr std::array FatalSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The handlers in place before the note's: the game's own crash report.
+std::array<struct sigaction, FatalSignals.size()> previousHandlers{};
+
+// A dying process writes which monkey event it died in, so that a soak's failure can be replayed to that event.
+// Only what a signal handler may call: the digits are laid out by hand.
+extern "C" void WriteCrashNote() {
+    const int event = monkeyEvent;
+    if (event <= 0 || crashNoted != 0) return;
+    crashNoted = 1;
+    std::array<char, 16> digits{};
+    std::size_t count = 0;
+    for (int rest = event; rest > 0 && count < digits.size(); rest /= 10)
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    constexpr std::string_view Prefix = "playtest: died in monkey event ";
+    std::array<char, Prefix.size() + 20> line{};
+    std::size_t length = 0;
+    for (const char c : Prefix) line[length++] = c;
+    while (count > 0) line[length++] = digits[--count];
+    line[length++] = '\n';
+    [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), length);
+}
+
+// The note, then whatever handled the signal before (the game's report); then the process ends as the signal
+// meant it to, since the handler was reset as it ran.
+extern "C" void OnFatalSignal(int signal, siginfo_t* info, void* context) {
+    WriteCrashNote();
+    for (std::size_t i = 0; i < FatalSignals.size(); ++i) {
+        if (FatalSignals[i] != signal) continue;
+        const auto& before = previousHandlers[i];
+        if ((before.sa_flags & SA_SIGINFO) != 0)
+            before.sa_sigaction(signal, info, context);
+        else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN)
+            before.sa_handler(signal);
+    }
+    std::raise(signal);
+}
+
+// Installed once the monkey starts, over the game's own handlers, which are set up by then.
+void NoteCrashes() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+    struct sigaction action{};
+    action.sa_sigaction = OnFatalSignal;
+    action.sa_flags = SA_SIGINFO | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < FatalSignals.size(); ++i) sigaction(FatalSignals[i], &action, &previousHandlers[i]);
+#ifdef PLAYTEST_SANITIZED
+    // A sanitizer's report ends the process its own way; it calls this first.
+    __sanitizer_set_death_callback(WriteCrashNote);
+#endif
+}
 
 // Log lines go to a file when asked, never to standard output, which carries only the answers.
 class FileLogSink final : public plumerin::LogSink {
@@ -77,6 +146,10 @@ int main(int argc, char** argv) {
     options.PackedAssets = ExecutableFolder() / "assets";
     if (!assets.empty()) options.AssetsOverride = std::filesystem::absolute(assets);
     if (!remote.empty()) options.RemoteValues = std::filesystem::absolute(remote);
+    options.MonkeyObserver = [](int event) {
+        NoteCrashes();
+        monkeyEvent = event;
+    };
     try {
         PlaytestDriver driver(options);
         std::string line;

@@ -15,6 +15,7 @@
 #include "engine/gui/canvas_group.h"
 #include "engine/gui/ui_query.h"
 #include "engine/platform/external_links.h"
+#include "engine/platform/host.h"
 #include "engine/platform/image_file.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/platform/window.h"
@@ -43,6 +44,8 @@ namespace plumerin {
 namespace {
 
 constexpr double StepSeconds = 1.0 / 60.0;
+// The longest step the window's loop gives a frame, as a slow device or a stall does.
+constexpr double LongestStepSeconds = HostOptions{}.MaxDeltaSeconds;
 // How long `open` and `await` wait for the game, in fixed steps: 60 game seconds.
 constexpr long WaitLimitFrames = 60L * 60L;
 
@@ -160,7 +163,7 @@ PlaytestDriver::PlaytestDriver(PlaytestOptions options) : _options(std::move(opt
 
 PlaytestDriver::~PlaytestDriver() { Quit(); }
 
-double PlaytestDriver::GameSeconds() const { return static_cast<double>(_frames) * StepSeconds; }
+double PlaytestDriver::GameSeconds() const { return _gameSeconds; }
 
 void PlaytestDriver::Quit() {
     if (_quit || !_game) return;
@@ -177,11 +180,14 @@ void PlaytestDriver::Kill() {
     _game.reset();
 }
 
-void PlaytestDriver::Step() {
+void PlaytestDriver::Step() { Step(StepSeconds); }
+
+void PlaytestDriver::Step(double seconds) {
     using Clock = std::chrono::steady_clock;
     ++_frames;
+    _gameSeconds += seconds;
     const auto start = Clock::now();
-    _game->OnFrame(StepSeconds);
+    _game->OnFrame(seconds);
     const auto ticked = Clock::now();
     _levelSeen = _levelSeen || LevelIsPlaying(*_game);
     const auto drawing = Clock::now();
@@ -193,6 +199,13 @@ void PlaytestDriver::Step() {
 void PlaytestDriver::Advance(double seconds) {
     const auto steps = static_cast<long>(std::llround(seconds / StepSeconds));
     for (long i = 0; i < steps; ++i) Step();
+}
+
+void PlaytestDriver::AdvanceInLongSteps(double seconds) {
+    const auto steps = static_cast<long>(std::llround(seconds / StepSeconds));
+    const auto longSteps = static_cast<long>(std::llround(LongestStepSeconds / StepSeconds));
+    for (long done = 0; done < steps; done += longSteps)
+        Step(static_cast<double>(std::min(longSteps, steps - done)) * StepSeconds);
 }
 
 void PlaytestDriver::PointerAt(glm::vec2 position, double holdSeconds) {
@@ -398,10 +411,9 @@ public:
 
     glm::vec2 ScreenSize() const override { return glm::vec2(_driver._options.Size); }
     std::vector<glm::vec2> PressableCenters() override {
-        auto& canvas = _driver._game->Screen();
-        canvas.Refresh();
+        // The query lays the interface out itself.
         std::vector<glm::vec2> centers;
-        for (const auto& control : PressableControls(canvas)) centers.push_back(control.Center);
+        for (const auto& control : PressableControls(_driver._game->Screen())) centers.push_back(control.Center);
         return centers;
     }
     void PointerDown(glm::vec2 position) override { Pointer(PointerPhase::Down, position); }
@@ -413,7 +425,12 @@ public:
     }
     void JumpClock(double seconds) override { _driver._clock->Jump(TimeSpan::FromSeconds(seconds)); }
     void Advance(double seconds) override { _driver.Advance(seconds); }
+    void Rest(double seconds) override { _driver.AdvanceInLongSteps(seconds); }
     bool OffersWayOn() override { return !PressableCenters().empty() || LevelTakesMove(*_driver._game); }
+    std::size_t ErrorLineCount() override { return logging::ErrorLines().size(); }
+    void EventStarting(int event) override {
+        if (_driver._options.MonkeyObserver) _driver._options.MonkeyObserver(event);
+    }
 
 private:
     void Pointer(PointerPhase phase, glm::vec2 position) {
@@ -421,9 +438,7 @@ private:
         // deleted account quits the game and ends the run.
         const auto top = _driver._game->ProjectContainer().Resolve<UIHandler>().CurrentWindow();
         if (top && top->WindowName() == "DeleteAccountWindow") {
-            auto& canvas = _driver._game->Screen();
-            canvas.Refresh();
-            const auto controls = PressableControls(canvas);
+            const auto controls = PressableControls(_driver._game->Screen());
             const auto keep =
                 std::ranges::find_if(controls, [](const UiControlInfo& control) { return control.Name != "Delete"; });
             if (keep == controls.end()) return;
@@ -442,8 +457,14 @@ PlaytestDriver::Answer PlaytestDriver::Monkey(std::string_view arguments) {
         return Answer::Fail("monkey needs a number of events");
     MonkeyHost host(*this);
     Random random(_options.Seed);
+    const long stepsBefore = _frames;
     const auto report = RunMonkey(host, random, static_cast<int>(*events));
-    Answer answer = report.Stuck.empty() ? Answer{} : Answer::Fail(report.Stuck);
+    Answer answer = !report.Stuck.empty()   ? Answer::Fail(report.Stuck)
+                    : !report.Error.empty() ? Answer::Fail(report.Error)
+                                            : Answer{};
+    answer.Json["played"] = report.Events;
+    answer.Json["steps"] = _frames - stepsBefore;
+    if (report.FailedAt > 0) answer.Json["failed_at"] = report.FailedAt;
     answer.Json["taps"] = report.Taps;
     answer.Json["drags"] = report.Drags;
     answer.Json["focus"] = report.FocusChanges;

@@ -52,6 +52,8 @@ struct PlaytestOptions {
     std::vector<WindowOpenerEntry> Windows = GameWindowOpeners();
     // Told after every step how long it took; a benchmark paces a windowed run to real time here.
     std::function<void(const StepTiming&)> StepObserver;
+    // Told as each monkey event begins, counted from 1: a crash report can name the event it happened in.
+    std::function<void(int)> MonkeyObserver;
 };
 
 // Picks the next drop on the board now played; none when it sees no drop.
@@ -88,6 +90,9 @@ public:
     LevelAttempt PlayLevel(const DropChooser& choose);
     // Game time passes, in fixed steps.
     void Advance(double seconds);
+    // Game time passes in the longest steps the window's loop gives a slow frame, a tenth of a second, for a wait in
+    // which nothing is pressed or moved: the same game time in a sixth of the steps.
+    void AdvanceInLongSteps(double seconds);
     // Draws the frame as it stands and reads it back, RGBA from the top row down. Throws when no window can be
     // made for drawing.
     Bitmap Frame();
@@ -95,7 +100,9 @@ public:
 private:
     struct Answer;
     class MonkeyHost;
+    // One step of the game: a fixed one, or a given length of game time.
     void Step();
+    void Step(double seconds);
     const TemplateGameLevelView& CurrentView();
     double GameSeconds() const;
     Answer Run(std::string_view command, std::string_view arguments);
@@ -131,6 +138,7 @@ private:
     std::shared_ptr<std::vector<JournalEntry>> _events;
     ScopedConnection _eventTap;
     long _frames = 0;
+    double _gameSeconds = 0;
     // The level last started has been played, so once it is no longer played it has ended; cleared when another
     // level is on its way.
     bool _levelSeen = false;

@@ -230,7 +230,14 @@ Task<void> LeaderboardSectionView::TweenScrollTo(float position, float duration)
         normalized[Vertical] = value;
         scroll.SetNormalizedPosition(normalized);
     });
+    co_await WaitFor(tween);
+}
+
+// The list's going ends the wait, and so does the going of a row a tween moves, which comes first as the window
+// is taken down: the list then stops where it is rather than go on with rows that are gone.
+Task<void> LeaderboardSectionView::WaitFor(Tween tween) {
     co_await tween.WaitOrKill(DestroyToken());
+    if (Object().IsDestroying()) throw OperationCancelled();
 }
 
 Task<void> LeaderboardSectionView::ScrollToPlayer(float duration) {
@@ -261,8 +268,7 @@ Task<void> LeaderboardSectionView::ScrollToPlayerAsync(float scrollDuration) {
     AllowUserScrolling(false);
     co_await TweenScrollTo(target, scrollDuration);
     Detach(_sounds->PlayShort(std::string(PlaceDefinedSound)));
-    co_await _tweens->PunchPosition(_playerRow->Object(), glm::vec3(0.1f), _scaleDuration, 10, 1.0f)
-        .WaitOrKill(DestroyToken());
+    co_await WaitFor(_tweens->PunchPosition(_playerRow->Object(), glm::vec3(0.1f), _scaleDuration, 10, 1.0f));
 }
 
 // The player's row shows at its old place, grows, travels with the list to its new place and settles there.
@@ -293,25 +299,21 @@ Task<void> LeaderboardSectionView::ScrollPlayerFromPreviousPosition(float durati
     placed.SetPivot(glm::vec2(0.5f));
     placed.SetSize(from.Size());
     placed.SetPosition(from.Center() - own.Min());
-    co_await _tweens->Scale(placeholder.Object(), _placeholderScaleMultiplayer, _scrollToPlayerDuration)
-        .SetEase(Ease::OutQuad)
-        .WaitOrKill(DestroyToken());
+    co_await WaitFor(_tweens->Scale(placeholder.Object(), _placeholderScaleMultiplayer, _scrollToPlayerDuration)
+                         .SetEase(Ease::OutQuad));
     co_await _scheduler->Delay(_scrollToPlayerDelay, DestroyToken());
     co_await TweenScrollTo(target, duration);
     RefreshLayout();
     const auto to = Require<RectTransform>(_playerRow->Object(), "").Rect().Center() - own.Min();
     if (placed.Position() != to) {
         const auto start = placed.Position();
-        co_await _tweens
-            ->Value<glm::vec2>(start, to, _placeholderPositionCorrectionDuration,
-                               [&placed](const glm::vec2& position) { placed.SetPosition(position); })
-            .SetEase(Ease::InOutSine)
-            .WaitOrKill(DestroyToken());
+        co_await WaitFor(_tweens
+                             ->Value<glm::vec2>(start, to, _placeholderPositionCorrectionDuration,
+                                                [&placed](const glm::vec2& position) { placed.SetPosition(position); })
+                             .SetEase(Ease::InOutSine));
     }
     Detach(_sounds->PlayShort(std::string(PlaceDefinedSound)));
-    co_await _tweens->Scale(placeholder.Object(), 1.0f, _scrollToPlayerDuration)
-        .SetEase(Ease::InQuad)
-        .WaitOrKill(DestroyToken());
+    co_await WaitFor(_tweens->Scale(placeholder.Object(), 1.0f, _scrollToPlayerDuration).SetEase(Ease::InQuad));
     _pool->Despawn(placeholder);
     _playerRow->Show();
     previous->Show();

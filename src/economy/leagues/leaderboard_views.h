@@ -140,6 +140,7 @@ private:
     void AllowUserScrolling(bool allowed);
     void RefreshLayout();
     Task<void> TweenScrollTo(float position, float duration);
+    Task<void> WaitFor(Tween tween);
     LeaderboardCellView& SpawnRow(SceneObject& parent, const LeaderboardRecord& record, bool isPlayer);
 
     std::string _scrollPath = "Scroll";

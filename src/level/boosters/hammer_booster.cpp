@@ -60,7 +60,9 @@ void HammerBooster::Cancel() {
 void HammerBooster::OnTap(TileStack& pile) {
     auto* cell = pile.CurrentGroundTile();
     if (!cell) {
-        LogError("GroundTile is null. Please check this issue!");
+        // A pile of the hand is not on the board: the hammer refuses it as it refuses a locked one, and a player's
+        // tap on the hand is no fault. A board pile without its cell is.
+        if (!pile.CurrentHandHolder()) LogError("GroundTile is null. Please check this issue!");
         return;
     }
     if (cell->IsLocked() || pile.TilesList().empty() || cell->IsUnlocking()) return;

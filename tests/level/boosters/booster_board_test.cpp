@@ -69,7 +69,8 @@ TEST_F(BoosterBoardTest, TheHammerTakesOnlyAnIdleUnlockedPileOnTheBoardAndSavesO
     EXPECT_FALSE(DragEnabled()) << "no hand pile moves while the hammer waits";
 
     TapAt(preview->SlotPixel(0));
-    EXPECT_TRUE(logs.Contains(LogLevel::Error, "GroundTile is null. Please check this issue!"));
+    EXPECT_FALSE(logs.Contains(LogLevel::Error, "GroundTile is null. Please check this issue!"))
+        << "a tap on the hand is refused without an error";
     TapCell(-1, 0);
     // A pile that is merging, or a cell whose pile is being settled, is not the hammer's to take.
     Cell(1, 0).Stack().SetStateMoving();
