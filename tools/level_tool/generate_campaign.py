@@ -8,9 +8,10 @@ The same arguments write the same files, and a level comes out the same whether 
 whole range. Levels are then played by `balance_report` and chosen: the choices file (`campaign_choices.txt` beside
 this script) lists, per level, which draw of the plan was kept ("variant"), the score goal it was tuned to
 ("score"), and where the start was tuned away from the plan, the share of free cells that start with a pile in
-percent ("piles"), the number of colours ("colours") and the number of blocker kinds ("blockers"), as
-`N variant=K score=S [piles=P] [colours=C] [blockers=B]`. A level it does not list takes draw 0 and the planned
-score; an unlisted knob keeps the plan.
+percent ("piles"), the number of colours ("colours"), the number of blocker kinds ("blockers") and the share of
+each blocker on the board that its goal asks for, in percent, rounded and at least one ("goals"), as
+`N variant=K score=S [piles=P] [colours=C] [blockers=B] [goals=G]`. A level it does not list takes draw 0 and the
+planned score; an unlisted knob keeps the plan.
 """
 
 import argparse
@@ -300,6 +301,9 @@ def build(number, shape, seed, known, tuned=None):
         if pile:
             level.cells[cell] = pile
 
+    # A tuned level may ask for only part of the blockers it holds: the board stays, the level gets shorter.
+    share = knobs.get("goal_share", 100)
+    goals = {k: max(1, (v * share + 50) // 100) if v > 0 else v for k, v in goals.items()}
     level.goals = [f"{k} {v}" for k, v in goals.items() if v > 0]
     score = knobs["score"]
     colour_goal = not level.goals and rng.random() < 0.5 and new_kind != "black"
@@ -390,7 +394,7 @@ class Choice:
         self.tuned = tuned or {}
 
 
-KNOBS = {"variant", "score", "piles", "colours", "blockers"}
+KNOBS = {"variant", "score", "piles", "colours", "blockers", "goals"}
 
 
 def read_choices(path):
@@ -423,6 +427,10 @@ def read_choices(path):
                 if not 0 <= values["blockers"] <= len(BLOCKERS):
                     raise ValueError(f"blockers={values['blockers']} is not a count from 0 to {len(BLOCKERS)}")
                 tuned["blockers"] = values["blockers"]
+            if "goals" in values:
+                if not 1 <= values["goals"] <= 100:
+                    raise ValueError(f"goals={values['goals']} is not a share from 1 to 100")
+                tuned["goal_share"] = values["goals"]
             choices[int(number)] = Choice(values.get("variant", 0), values.get("score"), tuned)
         except ValueError as fault:
             sys.exit(f"{path}:{place}: {fault}")
