@@ -289,7 +289,7 @@ void Game::OnInput(const InputEvent& event) {
         _parts->Application->FocusChanged.Raise(focus->Focused);
         return;
     }
-    _parts->Screen->Refresh();
+    // A pointer event lays the interface out as it finds its target; text and keys go to the focused control.
     if (_parts->Input->Handle(event)) return;
     if (const auto* pointer = std::get_if<PointerEvent>(&event))
         _parts->Touch->Handle(*pointer, static_cast<float>(_parts->WindowSize.y));
