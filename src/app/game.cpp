@@ -90,6 +90,8 @@ struct Game::Parts {
     std::unique_ptr<SceneRenderer> Scenes;
     std::uint64_t DrawnInterface = 0;
     bool Drawn = false;
+    // Steps in a row that showed nothing new: the screen is still.
+    int StillSteps = 0;
     std::shared_ptr<EventJournal> Journal;
     std::shared_ptr<HouseAdsProvider> Ads;
     // None without a data folder, where the schedule would have nowhere to live.
@@ -289,6 +291,8 @@ void Game::OnInput(const InputEvent& event) {
         _parts->Application->FocusChanged.Raise(focus->Focused);
         return;
     }
+    // A player at work gets every step again.
+    _parts->StillSteps = 0;
     // A pointer event lays the interface out as it finds its target; text and keys go to the focused control.
     if (_parts->Input->Handle(event)) return;
     if (const auto* pointer = std::get_if<PointerEvent>(&event))
@@ -356,7 +360,11 @@ bool Game::OnDraw() {
     parts.DrawList.Clear();
     parts.Screen->Draw(parts.DrawList, covers);
     const auto interface = parts.DrawList.Signature();
-    if (parts.Drawn && !worldChanged && interface == parts.DrawnInterface) return false;
+    if (parts.Drawn && !worldChanged && interface == parts.DrawnInterface) {
+        ++parts.StillSteps;
+        return false;
+    }
+    parts.StillSteps = 0;
     parts.Scenes->Submit(*parts.Renderer, parts.DrawableSize, parts.DrawList.PixelScale);
     parts.Interface->Draw(parts.DrawList, parts.Renderer->Overlay());
     parts.Renderer->End();
@@ -369,8 +377,13 @@ bool Game::WantsQuit() const { return _parts->Application->QuitRequested; }
 int Game::TargetFrameRate() const {
     // In the background the game only keeps its clocks, timers and saves going, which needs a few steps a second.
     constexpr int BackgroundFrameRate = 10;
+    // A screen that has shown nothing new for half a second steps a third as often until it draws again or the
+    // player touches it; the host wakes for an input at once, and the first moving frame costs at most a step.
+    constexpr int StillFrameRate = 20;
+    constexpr int StillAfterSteps = 30;
     const int rate = _parts->Application->TargetFrameRate;
-    return _parts->Paused ? std::min(rate, BackgroundFrameRate) : rate;
+    if (_parts->Paused) return std::min(rate, BackgroundFrameRate);
+    return _parts->StillSteps >= StillAfterSteps ? std::min(rate, StillFrameRate) : rate;
 }
 
 Container& Game::ProjectContainer() { return *_parts->Project; }

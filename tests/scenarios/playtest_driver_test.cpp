@@ -238,5 +238,46 @@ TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldUntilItStartsToClose) {
     EXPECT_TRUE(Send("state")["errors"].empty());
 }
 
+// A screen that shows nothing new for half a second steps a third as often; the player's touch or the next frame
+// with something new in it brings every step back. Home never rests (its location turns); the leagues tab does once
+// it has opened.
+TEST_F(PlaytestTest, AStillScreenStepsSlowlyUntilItDrawsOrIsTouched) {
+    ReturningWithNoticesSeen(5);
+    HomePopUpsSeen();
+    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("plumerin-still-" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
+    std::filesystem::remove(shot);
+    auto& game = driver->CurrentGame();
+    const auto step = [&game](int steps) {
+        int drawn = 0;
+        for (int i = 0; i < steps; ++i) {
+            game.OnFrame(1.0 / 60.0);
+            drawn += game.OnDraw() ? 1 : 0;
+        }
+        return drawn;
+    };
+    step(60);
+    EXPECT_EQ(game.TargetFrameRate(), 60) << "home's location turns, so home is never still";
+
+    ASSERT_TRUE(Send("open LeaguesWindow")["ok"]);
+    ASSERT_TRUE(Send("await LeaguesWindow")["ok"]);
+    step(60);
+    EXPECT_EQ(step(60), 0) << "nothing moves on the leagues tab once it has opened";
+    EXPECT_LT(game.TargetFrameRate(), 60);
+    EXPECT_GT(game.TargetFrameRate(), 10);
+
+    game.OnInput(PointerEvent{PointerPhase::Move, 0, {10.0f, 10.0f}});
+    EXPECT_EQ(game.TargetFrameRate(), 60) << "a touch brings every step back";
+    step(60);
+    EXPECT_LT(game.TargetFrameRate(), 60);
+
+    ASSERT_TRUE(Send("open SettingsWindow")["ok"]);
+    EXPECT_GT(step(2), 0);
+    EXPECT_EQ(game.TargetFrameRate(), 60) << "a window opening draws, so the game steps at its full rate again";
+    EXPECT_TRUE(Send("state")["errors"].empty());
+}
+
 }  // namespace
 }  // namespace plumerin

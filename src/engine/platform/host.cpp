@@ -175,7 +175,8 @@ void Host::Run(HostClient& client) {
         // Keep to the frame rate also when vsync is off or nothing was drawn.
         const double frameSeconds = 1.0 / std::max(1, client.TargetFrameRate());
         const double spent = Seconds(SDL_GetPerformanceCounter()) - now;
-        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+        // The wait ends early for an input, which the next step takes at once.
+        if (spent < frameSeconds) SDL_WaitEventTimeout(nullptr, static_cast<int>((frameSeconds - spent) * 1000.0));
     }
     if (_focused) client.OnInput(FocusEvent{false});
     if (!_paused) client.OnPauseChanged(true);
