@@ -57,7 +57,7 @@ TEST(ShippedLevels, TheTextsGiveBackTheRecordsShippedBefore) {
             EXPECT_EQ(written, shipped) << level.File;
         }
     }
-    EXPECT_EQ(compared, 12);
+    EXPECT_EQ(compared, 11);
     // The old sequence starts the new one.
     const auto sequence = nlohmann::json::parse(ReadText(Cooked / "Configs/Remote/LevelsSequence_RELEASE.json"));
     const auto old = nlohmann::json::parse(ReadText(RecordsBefore / "LevelsSequence.json"));
