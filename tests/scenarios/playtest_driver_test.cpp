@@ -179,11 +179,7 @@ TEST_F(PlaytestTest, AMinimisedGameDrawsNothingAndStepsSlowlyThenDrawsAfreshOnIt
     ReturningWithNoticesSeen(5);
     HomePopUpsSeen();
     ASSERT_TRUE(Send("await HomeWindow")["ok"]);
-    // The first screenshot gives the game a window to draw into.
-    const auto shot =
-        std::filesystem::temp_directory_path() / ("plumerin-minimised-" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
-    std::filesystem::remove(shot);
+    ASSERT_NO_FATAL_FAILURE(GiveTheGameAWindow());
     auto& game = driver->CurrentGame();
     ASSERT_EQ(game.TargetFrameRate(), 60);
 
@@ -206,10 +202,7 @@ TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldUntilItStartsToClose) {
     ReturningWithNoticesSeen(5);
     HomePopUpsSeen();
     ASSERT_TRUE(Send("await HomeWindow")["ok"]);
-    const auto shot =
-        std::filesystem::temp_directory_path() / ("plumerin-covered-" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
-    std::filesystem::remove(shot);
+    ASSERT_NO_FATAL_FAILURE(GiveTheGameAWindow());
     auto& game = driver->CurrentGame();
     auto& windows = Game().Resolve<UIHandler>();
     const auto framesDrawn = [&game](int steps) {
@@ -245,10 +238,7 @@ TEST_F(PlaytestTest, AStillScreenStepsSlowlyUntilItDrawsOrIsTouched) {
     ReturningWithNoticesSeen(5);
     HomePopUpsSeen();
     ASSERT_TRUE(Send("await HomeWindow")["ok"]);
-    const auto shot =
-        std::filesystem::temp_directory_path() / ("plumerin-still-" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
-    std::filesystem::remove(shot);
+    ASSERT_NO_FATAL_FAILURE(GiveTheGameAWindow());
     auto& game = driver->CurrentGame();
     const auto step = [&game](int steps) {
         int drawn = 0;

@@ -75,6 +75,13 @@ protected:
         if (!driver) Start(Options());
         return nlohmann::json::parse(driver->Execute(line));
     }
+    // The driver draws only for a screenshot: the first one gives the game a window to draw into.
+    void GiveTheGameAWindow() {
+        const auto shot =
+            std::filesystem::temp_directory_path() / ("plumerin-window-" + std::to_string(::getpid()) + ".png");
+        ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
+        std::filesystem::remove(shot);
+    }
     // The answer with its members in the order the game wrote them, for events whose parameter order matters.
     nlohmann::ordered_json SendInOrder(const std::string& line) {
         if (!driver) Start(Options());
