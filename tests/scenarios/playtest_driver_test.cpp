@@ -176,10 +176,7 @@ TEST_F(PlaytestTest, AWindowOpensByNameTakesInputAndClosesByItsWayOut) {
 }
 
 TEST_F(PlaytestTest, AMinimisedGameDrawsNothingAndStepsSlowlyThenDrawsAfreshOnItsReturn) {
-    ReturningWithNoticesSeen(5);
-    HomePopUpsSeen();
-    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
-    ASSERT_NO_FATAL_FAILURE(GiveTheGameAWindow());
+    ASSERT_NO_FATAL_FAILURE(AtHomeInAWindow());
     auto& game = driver->CurrentGame();
     ASSERT_EQ(game.TargetFrameRate(), 60);
 
@@ -199,26 +196,15 @@ TEST_F(PlaytestTest, AMinimisedGameDrawsNothingAndStepsSlowlyThenDrawsAfreshOnIt
 // Home's location turns on its stand, so home draws every step. Behind the shop's opaque backdrop the world is
 // left out of every frame, however it moves, until the shop starts to close.
 TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldUntilItStartsToClose) {
-    ReturningWithNoticesSeen(5);
-    HomePopUpsSeen();
-    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
-    ASSERT_NO_FATAL_FAILURE(GiveTheGameAWindow());
+    ASSERT_NO_FATAL_FAILURE(AtHomeInAWindow());
     auto& game = driver->CurrentGame();
     auto& windows = Game().Resolve<UIHandler>();
-    const auto framesDrawn = [&game](int steps) {
-        int drawn = 0;
-        for (int step = 0; step < steps; ++step) {
-            game.OnFrame(1.0 / 60.0);
-            drawn += game.OnDraw() ? 1 : 0;
-        }
-        return drawn;
-    };
-    EXPECT_EQ(framesDrawn(30), 30);
+    EXPECT_EQ(FramesDrawn(30), 30);
     EXPECT_FALSE(game.WorldCovered());
 
     ASSERT_TRUE(Send("open ShopWindow")["ok"]);
     ASSERT_TRUE(Send("await ShopWindow")["ok"]);
-    framesDrawn(1);
+    FramesDrawn(1);
     EXPECT_TRUE(windows.IsScreenCovered());
     EXPECT_TRUE(game.WorldCovered());
 
@@ -226,7 +212,7 @@ TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldUntilItStartsToClose) {
     // The fade-out shows the world again from its first step.
     EXPECT_FALSE(windows.IsScreenCovered());
     ASSERT_TRUE(Send("await HomeWindow")["ok"]);
-    EXPECT_EQ(framesDrawn(30), 30);
+    EXPECT_EQ(FramesDrawn(30), 30);
     EXPECT_FALSE(game.WorldCovered());
     EXPECT_TRUE(Send("state")["errors"].empty());
 }
@@ -235,36 +221,25 @@ TEST_F(PlaytestTest, AnOpaqueWindowCoversTheWorldUntilItStartsToClose) {
 // with something new in it brings every step back. Home never rests (its location turns); the leagues tab does once
 // it has opened.
 TEST_F(PlaytestTest, AStillScreenStepsSlowlyUntilItDrawsOrIsTouched) {
-    ReturningWithNoticesSeen(5);
-    HomePopUpsSeen();
-    ASSERT_TRUE(Send("await HomeWindow")["ok"]);
-    ASSERT_NO_FATAL_FAILURE(GiveTheGameAWindow());
+    ASSERT_NO_FATAL_FAILURE(AtHomeInAWindow());
     auto& game = driver->CurrentGame();
-    const auto step = [&game](int steps) {
-        int drawn = 0;
-        for (int i = 0; i < steps; ++i) {
-            game.OnFrame(1.0 / 60.0);
-            drawn += game.OnDraw() ? 1 : 0;
-        }
-        return drawn;
-    };
-    step(60);
+    FramesDrawn(60);
     EXPECT_EQ(game.TargetFrameRate(), 60) << "home's location turns, so home is never still";
 
     ASSERT_TRUE(Send("open LeaguesWindow")["ok"]);
     ASSERT_TRUE(Send("await LeaguesWindow")["ok"]);
-    step(60);
-    EXPECT_EQ(step(60), 0) << "nothing moves on the leagues tab once it has opened";
+    FramesDrawn(60);
+    EXPECT_EQ(FramesDrawn(60), 0) << "nothing moves on the leagues tab once it has opened";
     EXPECT_LT(game.TargetFrameRate(), 60);
     EXPECT_GT(game.TargetFrameRate(), 10);
 
     game.OnInput(PointerEvent{PointerPhase::Move, 0, {10.0f, 10.0f}});
     EXPECT_EQ(game.TargetFrameRate(), 60) << "a touch brings every step back";
-    step(60);
+    FramesDrawn(60);
     EXPECT_LT(game.TargetFrameRate(), 60);
 
     ASSERT_TRUE(Send("open SettingsWindow")["ok"]);
-    EXPECT_GT(step(2), 0);
+    EXPECT_GT(FramesDrawn(2), 0);
     EXPECT_EQ(game.TargetFrameRate(), 60) << "a window opening draws, so the game steps at its full rate again";
     EXPECT_TRUE(Send("state")["errors"].empty());
 }

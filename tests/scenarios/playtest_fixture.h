@@ -82,6 +82,22 @@ protected:
         ASSERT_TRUE(Send("shot " + shot.string())["ok"]);
         std::filesystem::remove(shot);
     }
+    // A returning player at home on level 5, past the pop-ups, in a window of its own.
+    void AtHomeInAWindow() {
+        ReturningWithNoticesSeen(5);
+        HomePopUpsSeen();
+        ASSERT_TRUE(Send("await HomeWindow")["ok"]);
+        GiveTheGameAWindow();
+    }
+    // Steps the game a frame at a time, drawing each step, and counts the frames that showed something new.
+    int FramesDrawn(int steps) {
+        int drawn = 0;
+        for (int step = 0; step < steps; ++step) {
+            driver->CurrentGame().OnFrame(1.0 / 60.0);
+            drawn += driver->CurrentGame().OnDraw() ? 1 : 0;
+        }
+        return drawn;
+    }
     // The answer with its members in the order the game wrote them, for events whose parameter order matters.
     nlohmann::ordered_json SendInOrder(const std::string& line) {
         if (!driver) Start(Options());
